@@ -1,0 +1,82 @@
+#include "menu.h"
+
+#include "konsola.h"
+#include "litery.h"
+#include "naglowek.h"
+#include "../game/losuj.h"
+#include "../game/wejscie.h"
+#include "../game/wlasny.h"
+#include "../screens/ekrany.h"
+
+#include <iostream>
+#include <limits>
+
+namespace {
+
+void wypiszMenu()
+{
+    std::cout << " Witamy w Kolbrat 0.3 RadarOzovero! Co chcesz zrobi" << char(c) << "? " << std::endl;
+    std::cout << "     1. Zagra" << char(c) << " w tryb prosty(1 - 100)" << std::endl;
+    std::cout << "     2. Zagra" << char(c) << " w tryb " << char(s) << "redni(1-1000)" << std::endl;
+    std::cout << "     3. Zagra" << char(c) << " w tryb " << char(s) << "rednio zaawansowany(1-10000)" << std::endl;
+    std::cout << "     4. Zagra" << char(c) << " w tryb ekstremalny(1-10000)(" << char(c) << "wiczy pami" << char(e) << char(c) << ")" << std::endl;
+    std::cout << "     5. Zagra" << char(c) << " w sw" << char(o) << "j w" << char(l) << "asny tryb!" << std::endl;
+    std::cout << "     6. Zobaczy" << char(c) << " instrukcj" << char(e) << " grania w ta super gierk" << char(e) << std::endl;
+    std::cout << "     7. Zobaczy" << char(c) << ", jaki super go" << char(s) << "ciu zrobi" << char(l) << " t" << char(e) << " exstra gierk" << char(e) << std::endl;
+    std::cout << "     8. Zobaczy" << char(c) << " wersje poprzednie " << std::endl;
+    std::cout << "     0. Wyj" << char(s) << char(c) << std::endl;
+}
+
+// The choice typed at the menu; text that is no number, or a number beyond
+// the signed 32-bit range, counts as an invalid choice (-1). False once the
+// input has ended.
+bool wczytajWybor(int& wybor)
+{
+    if (std::cin >> wybor)
+        return true;
+    if (std::cin.eof())
+        return false;
+    std::cin.clear();
+    std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    wybor = -1;
+    return true;
+}
+
+} // namespace
+
+int menu()
+{
+    wypiszMenu();
+    int wybor = 0;
+    if (!wczytajWybor(wybor))
+        return 1;
+    switch (wybor) {
+    case 0: break;
+    case 1: Losuj(100, 0, 1, 0); break;
+    case 2: Losuj(1000, 0, 1, 0); break;
+    case 3: Losuj(10000, 0, 1, 0); break;
+    case 4: Losuj(10000, 1, 1, 2000); break;
+    case 5: WlasnyTryb(); break;
+    case 6: JakGrac(); break;
+    case 7: ONas(); break;
+    case 8: WersjePoprzednie(); break;
+    case 19: Losuj(3000000, 1, 1, 1000); break;
+    default:
+        std::cout << "Z" << char(l) << "y wyb" << char(o) << "r!" << std::endl;
+        pauza(1000);
+        break;
+    }
+    return (wybor == 0 || koniecWejscia()) ? 1 : 0;
+}
+
+int gra()
+{
+    ustawTytul("Kolbrat 0.3 Radar Ozovero");
+    naglowek(0);
+    int koniec = 0;
+    do {
+        koniec = menu();
+        naglowek(1);
+    } while (koniec == 0);
+    return 0;
+}

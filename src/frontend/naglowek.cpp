@@ -1,0 +1,15 @@
+#include "naglowek.h"
+
+#include "konsola.h"
+
+#include <iostream>
+
+void naglowek(int czysc)
+{
+    if (czysc == 1)
+        wyczyscEkran();
+    std::cout << "                            " << std::endl;
+    std::cout << "-------------------------------------------------------------------------------" << std::endl;
+    std::cout << "-------------------------------------------------------------------------------" << std::endl;
+    std::cout << "                       Kolbrat 0.3" << std::endl;
+}

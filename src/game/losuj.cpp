@@ -1,0 +1,58 @@
+#include "losuj.h"
+
+#include "wejscie.h"
+#include "../frontend/konsola.h"
+#include "../frontend/litery.h"
+#include "../frontend/naglowek.h"
+
+#include <iostream>
+
+namespace {
+
+std::uint32_t wylosuj(std::uint32_t minimum, std::uint32_t maksimum)
+{
+    zasiej(sekundyTeraz());
+    const auto r = static_cast<std::uint32_t>(liczbaLosowa());
+    return minimum + r % (maksimum - minimum + 1);
+}
+
+// The how-to-play screen promises a bonus for good play on the menu's own
+// ranges: it tells of the hidden mode.
+void bonus(int proby, std::uint32_t maksimum)
+{
+    if (proby > 4 || (maksimum != 100 && maksimum != 1000 && maksimum != 10000))
+        return;
+    std::cout << "BONUS: Masz bonus! Jak napiszesz w \"MENU\" liczbe 19, wlaczy sie super trudny" << std::endl;
+    std::cout << " tryb!  1-300000, jedna sekunda na zobaczenie wskazowki!" << std::endl;
+}
+
+} // namespace
+
+void Losuj(std::uint32_t maksimum, int tryb, std::uint32_t minimum, int czas)
+{
+    naglowek(1);
+    const std::uint32_t wylosowana = wylosuj(minimum, maksimum);
+    std::cout << "Wylosowano liczb" << char(e) << " z zakresu od " << minimum << " do " << maksimum << "!" << std::endl;
+    std::cout << " Spr" << char(o) << "buj odgadna" << char(c) << ": " << std::endl;
+    std::uint32_t odpowiedz = 0;
+    int proby = 0;
+    while (odpowiedz != wylosowana) {
+        ++proby;
+        if (!wczytajLiczbe(odpowiedz))
+            return;
+        if (odpowiedz == wylosowana)
+            break;
+        if (odpowiedz > wylosowana)
+            std::cout << "Niestety, podana liczba jest za du" << char(z) << "a." << std::endl;
+        else
+            std::cout << "Niestety, podana liczba jest za ma" << char(l) << "a." << std::endl;
+        if (tryb == 1) {
+            pauza(czas);
+            naglowek(1);
+        }
+        std::cout << "Spr" << char(o) << "buj jescze raz: " << std::endl;
+    }
+    std::cout << "Brawo! Oto liczba twoich pr" << char(o) << "b : " << proby << "!!!" << std::endl;
+    bonus(proby, maksimum);
+    czekajNaKlawisz();
+}

@@ -1,0 +1,84 @@
+#include "wlasny.h"
+
+#include "losuj.h"
+#include "wejscie.h"
+#include "../frontend/litery.h"
+#include "../frontend/naglowek.h"
+
+#include <iostream>
+
+int miedzyczas()
+{
+    naglowek(1);
+    std::cout << "Czy chcesz, " << char(z) << "eby po jakim" << char(s) << " czasie wskaz" << char(o) << "wka znika" << char(l) << "a? t/n : " << std::flush;
+    char odpowiedz = 0;
+    std::cin >> odpowiedz;
+    return (odpowiedz == 't' || odpowiedz == 'T') ? 1 : 0;
+}
+
+int miedzyczas2(int znika)
+{
+    naglowek(1);
+    if (znika != 1)
+        return 0;
+    for (;;) {
+        std::cout << "Podaj liczb" << char(e) << " sekund wstrzymania: " << std::flush;
+        std::int32_t sekundy = 0;
+        if (!wczytajLiczbe(sekundy))
+            return 0;
+        // In 64 bits, so that a huge number of seconds is too many rather
+        // than a wrapped product.
+        const long long milisekundy = sekundy * 1000LL;
+        if (milisekundy > 10000)
+            std::cout << "No co ty? Tak du" << char(z) << "o?" << std::endl;
+        else if (milisekundy < 0)
+            std::cout << "No co ty? Tak ma" << char(l) << "o?" << std::endl;
+        else
+            return static_cast<int>(milisekundy);
+    }
+}
+
+int wmin()
+{
+    naglowek(1);
+    std::int32_t wpis = 0;
+    for (;;) {
+        std::cout << "Wprowad" << char(x) << " liczb" << char(e) << " minimaln" << char(a) << "(Max 4294934528!, Min 0!)(\"x\" w \"Losowanie od " << wpis << " do x\")" << std::endl;
+        if (!wczytajLiczbe(wpis))
+            return 0;
+        if (wpis > 0 && static_cast<std::uint32_t>(wpis) <= 4294934527u)
+            return wpis;
+        std::cout << "Liczba jest z poza zakresu!!!" << std::endl;
+    }
+}
+
+std::uint32_t wmax(std::uint32_t minimum)
+{
+    naglowek(1);
+    for (;;) {
+        std::cout << "Wprowad" << char(x) << " liczb" << char(e) << " maksymaln" << char(a) << "(Max " << minimum + 32767u << ")(\"x\" w \"Losowanie od " << minimum << " do x\")" << std::endl;
+        std::uint32_t wpis = 0;
+        if (!wczytajLiczbe(wpis))
+            return 0;
+        if (wpis >= minimum && wpis - minimum <= 32766u)
+            return wpis;
+        std::cout << "Liczba jest z poza zakresu!!!" << std::endl;
+    }
+}
+
+void WlasnyTryb()
+{
+    const int tryb = miedzyczas();
+    if (koniecWejscia())
+        return;
+    const int czas = miedzyczas2(tryb);
+    if (koniecWejscia())
+        return;
+    const int minimum = wmin();
+    if (koniecWejscia())
+        return;
+    const std::uint32_t maksimum = wmax(static_cast<std::uint32_t>(minimum));
+    if (koniecWejscia())
+        return;
+    Losuj(maksimum, tryb, static_cast<std::uint32_t>(minimum), czas);
+}

@@ -1,0 +1,84 @@
+import os
+import subprocess
+import unittest
+
+from ekrany import BANER, EKRAN, KONIEC, MENU, START, ZLY_WYBOR
+from kolbrat import CRLF, Sesja, cp852, przez_potok
+
+
+class MenuPrzezPotok(unittest.TestCase):
+    def test_zero_daje_baner_menu_wysuw_strony_i_baner(self):
+        wynik = przez_potok("0\n")
+        self.assertEqual(wynik.wyjscie, cp852(START + KONIEC))
+        self.assertEqual(wynik.kod, 0)
+
+    def test_koniec_wejscia_konczy_jak_zero(self):
+        for wejscie in ("0", "", "\n\n"):
+            with self.subTest(wejscie=wejscie):
+                wynik = przez_potok(wejscie)
+                self.assertEqual(wynik.wyjscie, cp852(START + KONIEC))
+                self.assertEqual(wynik.kod, 0)
+
+    def test_zly_wybor_czeka_sekunde_i_pokazuje_menu_od_nowa(self):
+        for wejscie in ("9\n0\n", "abc\n0\n", "-1\n0\n", "20\n0\n"):
+            with self.subTest(wejscie=wejscie):
+                wynik = przez_potok(wejscie)
+                self.assertEqual(wynik.wyjscie, cp852(START + ZLY_WYBOR + EKRAN + MENU + KONIEC))
+                self.assertEqual(wynik.kod, 0)
+                self.assertGreaterEqual(wynik.czas, 0.95)
+                self.assertLess(wynik.czas, 5)
+
+
+@unittest.skipIf(CRLF, "the pseudo-terminal tests are for the POSIX build")
+class MenuWTerminalu(unittest.TestCase):
+    CZYSZCZENIE = b"\x1b[H\x1b[2J\x1b[3J"
+
+    def srodowisko(self, jezyk):
+        env = dict(os.environ)
+        for zmienna in ("LC_ALL", "LC_CTYPE", "LANGUAGE"):
+            env.pop(zmienna, None)
+        env["LANG"] = jezyk
+        return env
+
+    def test_litery_w_utf8_tytul_i_czyszczenie_ekranu(self):
+        with Sesja(terminal=True, srodowisko=self.srodowisko("C.UTF-8")) as gra:
+            przed = gra.ustawienia()
+            poczatek = gra.czekaj("     0. Wyj")
+            gra.czekaj("\n")
+            self.assertTrue(poczatek.startswith(b"\x1b[22;0t\x1b]0;Kolbrat 0.3 Radar Ozovero\x07"))
+            self.assertIn("Co chcesz zrobić?".encode(), poczatek)
+            self.assertIn("tryb średni".encode(), poczatek)
+            gra.pisz("0\r")
+            reszta, kod = gra.reszta()
+            self.assertEqual(kod, 0)
+            baner = BANER.replace("\n", "\r\n").encode()
+            self.assertEqual(reszta, b"0\r\n" + self.CZYSZCZENIE + baner + b"\x1b[23;0t")
+            self.assertEqual(gra.ustawienia(), przed)
+
+    def test_w_kodowaniu_ascii_polskie_litery_bez_ogonkow(self):
+        with Sesja(terminal=True, srodowisko=self.srodowisko("C")) as gra:
+            menu = gra.czekaj("     0. Wyj")
+            self.assertIn(b"Co chcesz zrobic? ", menu)
+            self.assertIn(b"w tryb srednio zaawansowany", menu)
+            self.assertIn(b"swoj wlasny tryb", menu)
+            gra.pisz("0\r")
+            _, kod = gra.reszta()
+            self.assertEqual(kod, 0)
+
+    def test_stty_po_grze_jak_przed_nia(self):
+        with Sesja(terminal=True, srodowisko=self.srodowisko("C.UTF-8")) as gra:
+            przed = subprocess.run(["stty", "-g"], stdin=gra.slave, capture_output=True).stdout
+            gra.czekaj("     0. Wyj")
+            gra.pisz("6\r")
+            gra.czekaj("radę!")
+            gra.pisz("\x1b[A")
+            gra.czekaj("     0. Wyj")
+            gra.pisz("0\r")
+            _, kod = gra.reszta()
+            self.assertEqual(kod, 0)
+            po = subprocess.run(["stty", "-g"], stdin=gra.slave, capture_output=True).stdout
+            self.assertEqual(po, przed)
+
+
+if __name__ == "__main__":
+    unittest.main()

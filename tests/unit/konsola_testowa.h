@@ -1,0 +1,24 @@
+// The console double the unit tests link instead of a platform's console:
+// clears written as form feeds, as into a pipe; key waits and pauses
+// recorded, never waited for; a clock that stands still.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace testowa {
+
+// "klawisz" for every key wait, "pauza N" for every pause of N ms.
+extern std::vector<std::string> zdarzenia;
+extern std::uint32_t zegar;
+// Key waits find the keyboard gone, as when the terminal is closed.
+extern bool bezKlawiatury;
+
+// Runs one piece of the game on the given input and returns all it wrote.
+std::string uruchom(const std::string& wejscie, void (*dzialanie)());
+
+// A text as the player reads it, in the game's own code page 852 bytes.
+std::string cp852(const std::string& utf8);
+
+} // namespace testowa
