@@ -12,7 +12,7 @@ std::vector<std::string> zdarzenia;
 std::uint32_t zegar = 0;
 bool bezKlawiatury = false;
 
-std::string uruchom(const std::string& wejscie, void (*dzialanie)())
+std::string uruchom(const std::string& wejscie, const std::function<void()>& dzialanie)
 {
     std::istringstream we(wejscie);
     std::ostringstream wy;

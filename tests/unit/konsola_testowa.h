@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,7 @@ extern std::uint32_t zegar;
 extern bool bezKlawiatury;
 
 // Runs one piece of the game on the given input and returns all it wrote.
-std::string uruchom(const std::string& wejscie, void (*dzialanie)());
+std::string uruchom(const std::string& wejscie, const std::function<void()>& dzialanie);
 
 // A text as the player reads it, in the game's own code page 852 bytes.
 std::string cp852(const std::string& utf8);

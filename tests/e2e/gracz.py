@@ -1,0 +1,62 @@
+"""A player who halves the range on every hint, and checks every screen."""
+
+from ekrany import EKRAN, KONIEC, MENU, START
+from kolbrat import Sesja
+
+ZA_DUZA = "Niestety, podana liczba jest za duża.\n"
+ZA_MALA = "Niestety, podana liczba jest za mała.\n"
+PONOWNIE = "Spróbuj jescze raz: \n"
+BONUS = (
+    'BONUS: Masz bonus! Jak napiszesz w "MENU" liczbe 19, wlaczy sie super trudny\n'
+    " tryb!  1-300000, jedna sekunda na zobaczenie wskazowki!\n"
+)
+
+
+def otwarcie(minimum, maksimum):
+    return EKRAN + "Wylosowano liczbę z zakresu od %d do %d!\n Spróbuj odgadnać: \n" % (minimum, maksimum)
+
+
+def brawo(proby):
+    return "Brawo! Oto liczba twoich prób : %d!!!\n" % proby
+
+
+def zgaduj(test, gra, minimum, maksimum, znikaja=False, po_czasie=None):
+    """Plays the round that has just opened to its end by bisection. Every
+    hint must be exact and, with vanishing hints, followed by a cleared screen
+    after the pause of po_czasie seconds. Returns the number and the attempts."""
+    dol, gora, proby = minimum, maksimum, 0
+    while True:
+        strzal = (dol + gora) // 2
+        proby += 1
+        gra.pisz("%d\n" % strzal)
+        odpowiedz = gra.czekaj("!!!\n" if dol == gora else "\n")
+        if odpowiedz == gra.koduj(brawo(proby)):
+            return strzal, proby
+        test.assertIn(odpowiedz, (gra.koduj(ZA_DUZA), gra.koduj(ZA_MALA)))
+        if znikaja:
+            test.assertEqual(gra.cisza(po_czasie - 0.25), b"", "the hint was wiped too early")
+            test.assertEqual(gra.czekaj(PONOWNIE, limit=2), gra.koduj(EKRAN + PONOWNIE))
+        else:
+            test.assertEqual(gra.czekaj(PONOWNIE), gra.koduj(PONOWNIE))
+        if odpowiedz == gra.koduj(ZA_DUZA):
+            gora = strzal - 1
+        else:
+            dol = strzal + 1
+        test.assertLessEqual(dol, gora, "the hints contradict each other")
+
+
+def zagraj_runde(test, wybor, maksimum, znikaja=False, po_czasie=None):
+    """A whole game through a pipe: the menu, one round of the chosen mode
+    over 1..maksimum played to its end, the menu again and choice 0."""
+    with Sesja() as gra:
+        test.assertEqual(gra.czekaj(MENU), gra.koduj(START))
+        gra.pisz(wybor + "\n")
+        test.assertEqual(gra.czekaj("odgadnać: \n"), gra.koduj(otwarcie(1, maksimum)))
+        liczba, proby = zgaduj(test, gra, 1, maksimum, znikaja, po_czasie)
+        test.assertGreaterEqual(liczba, 1)
+        test.assertLessEqual(liczba, maksimum)
+        zostalo = (BONUS if proby <= 4 and maksimum <= 10000 else "") + EKRAN + MENU
+        test.assertEqual(gra.czekaj(MENU), gra.koduj(zostalo))
+        gra.pisz("0\n")
+        test.assertEqual(gra.reszta(), (gra.koduj(KONIEC), 0))
+        return liczba, proby
