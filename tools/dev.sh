@@ -2,6 +2,7 @@
 # Builds the game and plays it, or builds it and runs every test.
 #   tools/dev.sh play    build and start the game
 #   tools/dev.sh test    build and run the whole test suite
+#   tools/dev.sh windows cross-build kolbrat.exe and run its tests under wine
 # Missing Debian packages are installed when run as root; otherwise the one
 # line to install them is printed.
 set -euo pipefail
@@ -39,8 +40,14 @@ case "${1:-}" in
     cmake --build build -j "$(nproc)"
     ctest --test-dir build --output-on-failure -j "$(nproc)"
     ;;
+  windows)
+    need cmake make g++-mingw-w64-x86-64-posix wine wine64 python3
+    cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake >/dev/null
+    cmake --build build-win -j "$(nproc)"
+    ctest --test-dir build-win --output-on-failure -j "$(nproc)"
+    ;;
   *)
-    echo "usage: $0 play|test" >&2
+    echo "usage: $0 play|test|windows" >&2
     exit 2
     ;;
 esac

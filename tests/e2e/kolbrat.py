@@ -1,7 +1,8 @@
 """Runs the built game as a player or a script would: through pipes, or in a
 pseudo-terminal. The program comes from the environment: KOLBRAT is its path,
-KOLBRAT_PRZEZ an optional launcher (such as wine) and KOLBRAT_CRLF=1 says the
-build ends its lines with CR LF, which the transcripts are compared without."""
+KOLBRAT_PRZEZ an optional launcher (such as wine) and KOLBRAT_WINDOWS=1 says
+it is the Windows build: its lines end with CR LF, which the transcripts are
+compared without, and it has no pseudo-terminal to run in."""
 
 import errno
 import fcntl
@@ -15,7 +16,7 @@ import time
 
 GRA = os.environ.get("KOLBRAT", "")
 PRZEZ = shlex.split(os.environ.get("KOLBRAT_PRZEZ", ""))
-CRLF = os.environ.get("KOLBRAT_CRLF") == "1"
+WINDOWS = os.environ.get("KOLBRAT_WINDOWS") == "1"
 POLECENIE = PRZEZ + [GRA]
 
 
@@ -25,7 +26,7 @@ def cp852(tekst):
 
 
 def bez_crlf(dane):
-    return dane.replace(b"\r\n", b"\n") if CRLF else dane
+    return dane.replace(b"\r\n", b"\n") if WINDOWS else dane
 
 
 class Wynik:

@@ -2,7 +2,7 @@ import os
 import unittest
 
 from ekrany import EKRAN, KONIEC, MENU, START
-from kolbrat import CRLF, Sesja, cp852, przez_potok
+from kolbrat import WINDOWS, Sesja, cp852, przez_potok
 
 JAK_GRAC = (
     "Ta gra polega na odgadnięciu wylosowanej przez komputer liczby. \n"
@@ -51,7 +51,7 @@ class EkranyPrzezPotok(unittest.TestCase):
                 self.assertEqual(wynik.kod, 0)
 
 
-@unittest.skipIf(CRLF, "the pseudo-terminal tests are for the POSIX build")
+@unittest.skipIf(WINDOWS, "a pseudo-terminal is no Windows console")
 class EkranyWTerminalu(unittest.TestCase):
     def test_kursor_czeka_za_usmiechem_a_strzalka_wraca_do_menu(self):
         srodowisko = dict(os.environ, LANG="C.UTF-8")

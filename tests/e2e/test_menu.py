@@ -3,7 +3,7 @@ import subprocess
 import unittest
 
 from ekrany import BANER, EKRAN, KONIEC, MENU, START, ZLY_WYBOR
-from kolbrat import CRLF, Sesja, cp852, przez_potok
+from kolbrat import WINDOWS, Sesja, cp852, przez_potok
 
 
 class MenuPrzezPotok(unittest.TestCase):
@@ -29,7 +29,7 @@ class MenuPrzezPotok(unittest.TestCase):
                 self.assertLess(wynik.czas, 5)
 
 
-@unittest.skipIf(CRLF, "the pseudo-terminal tests are for the POSIX build")
+@unittest.skipIf(WINDOWS, "a pseudo-terminal is no Windows console")
 class MenuWTerminalu(unittest.TestCase):
     CZYSZCZENIE = b"\x1b[H\x1b[2J\x1b[3J"
 
