@@ -49,27 +49,44 @@ def przez_potok(wejscie, limit=20, srodowisko=None):
 class Sesja:
     """A game played interactively. Through pipes by default; with
     terminal=True in a pseudo-terminal that is the game's controlling terminal,
-    as in a real console window."""
+    as in a console window; with klawiatura=True the game reads a
+    pseudo-terminal, not its controlling one, and writes into a pipe, so the
+    test can take the keyboard away and still read all the game writes."""
 
-    def __init__(self, terminal=False, srodowisko=None, wiersze=24, kolumny=80):
+    def __init__(self, terminal=False, klawiatura=False, srodowisko=None):
         env = dict(os.environ if srodowisko is None else srodowisko)
         self.terminal = terminal
         self.zapis = b""
         self.odczytane = 0
-        if terminal:
+        if terminal or klawiatura:
             self.master, self.slave = os.openpty()
-            fcntl.ioctl(self.slave, termios.TIOCSWINSZ,
-                        bytes([wiersze, 0, kolumny, 0, 0, 0, 0, 0]))
+            fcntl.ioctl(self.slave, termios.TIOCSWINSZ, bytes([24, 0, 80, 0, 0, 0, 0, 0]))
+            self.przed = termios.tcgetattr(self.slave)
+        if terminal:
             self.proces = subprocess.Popen(
                 POLECENIE, stdin=self.slave, stdout=self.slave, stderr=self.slave,
                 env=env, start_new_session=True,
                 preexec_fn=lambda: fcntl.ioctl(0, termios.TIOCSCTTY, 0))
             self.wejscie = self.wyjscie = self.master
+        elif klawiatura:
+            self.proces = subprocess.Popen(POLECENIE, stdin=self.slave, stdout=subprocess.PIPE,
+                                           env=env, start_new_session=True)
+            self.wejscie = self.master
+            self.wyjscie = self.proces.stdout.fileno()
         else:
             self.proces = subprocess.Popen(POLECENIE, stdin=subprocess.PIPE,
                                            stdout=subprocess.PIPE, env=env)
             self.wejscie = self.proces.stdin.fileno()
             self.wyjscie = self.proces.stdout.fileno()
+
+    def bez_klawiatury(self):
+        """Closes the game's input: the pipe's end, or the terminal hung up."""
+        if self.proces.stdin is not None:
+            self.proces.stdin.close()
+        else:
+            os.close(self.master)
+            os.close(self.slave)
+            self.master = self.slave = None
 
     def ustawienia(self):
         """The terminal's settings as tcgetattr gives them."""
@@ -144,15 +161,12 @@ class Sesja:
         if self.proces.poll() is None:
             self.proces.kill()
             self.proces.wait()
-        if self.terminal:
-            for fd in (self.master, self.slave):
-                try:
-                    os.close(fd)
-                except OSError:
-                    pass
-        else:
-            self.proces.stdin.close()
-            self.proces.stdout.close()
+        for fd in (getattr(self, "master", None), getattr(self, "slave", None)):
+            if fd is not None:
+                os.close(fd)
+        for strumien in (self.proces.stdin, self.proces.stdout):
+            if strumien is not None:
+                strumien.close()
 
     def __enter__(self):
         return self

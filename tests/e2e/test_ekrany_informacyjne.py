@@ -1,46 +1,8 @@
 import os
 import unittest
 
-from ekrany import EKRAN, KONIEC, MENU, START
+from ekrany import EKRAN, JAK_GRAC, KONIEC, MENU, O_NAS, START, WERSJE
 from kolbrat import WINDOWS, Sesja, cp852, przez_potok
-
-JAK_GRAC = (
-    "Ta gra polega na odgadnięciu wylosowanej przez komputer liczby. \n"
-    " Oto instrukcja gry:\n"
-    "    - W menu wybierz tryb gry, kieruj sie poziomem trudości np. ......(1-100) oznacza \n"
-    " losowanie wsród liczb od 1 do 100. \n"
-    " - Komputer od razu wylosuje liczbę z zakresu. Po napisaniu liczby, jeśli liczba jest taka\n"
-    " sama, jak wylosowana wygrywasz. Jak twoja odpowiedz bedzie zła, dostaniesz\n"
-    " wskazowkę, czy twoja odpowiedź byla za mała, czy za duża.\n"
-    " - Uwaga, jest bonus! Badź dobry w ta grę to dasz radę!\n"
-)
-
-O_NAS = (
-    'Witam, jestem Brindor, "Szefunio" grupy "Pandrel".\n'
-    " Jestem programistą komputerowym. Ogólnie ja piszę programy reszta się nudzi.\n"
-    " Pracuje nad kilkoma grami, więc nie mam czasu duęo. Mam nadzieję, że KIEDYŚ \n"
-    " skończę je wszystkie.  Kiedy to ja niewiem.  Moi koledzy z grupy to: Jastrel i Mobart \n"
-    " PS. Jesteśmy młodzi, bardzo młodzi, nasza nauczycielka od infy nie wie, co to język programowania :)."
-)
-
-WERSJE = (
-    "Bierząca wersja : 0.29(RadarOzovero)\n"
-    "Historia: \n"
-    " -  0.1\n"
-    "   - Jedna z najlepszych gier losowych pochodzących z Kralewa!!!\n"
-    "   - Jeden tryb, losowanie od 1 do 1000! I na deser, możliwa podpowiedź!!! \n"
-    " -   0.2(DELUXE)\n"
-    "   - Pieć poziomów trudności \n"
-    "   - Uruchamianie gry na HASŁO!\n"
-    " -   0.28(SUPERDELUXE)(Nie wypuszczono)\n"
-    "   - Polskie litery! \n"
-    "   - Naprawiono tryby, jest aż sześć! \n"
-    "   - Instrukcja obsługi! \n"
-    " -   0.29(0.3)(RadarOzovero)(Teraźniejszość)\n"
-    "   - Możliwość spróbowania sił na swoim własnym trybie!!!\n"
-    "   - Dodana historia trybów!!!\n"
-)
-
 
 class EkranyPrzezPotok(unittest.TestCase):
     def test_kazdy_ekran_i_powrot_do_menu(self):

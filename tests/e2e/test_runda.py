@@ -22,7 +22,7 @@ class RundaPrzezPotok(unittest.TestCase):
             gra.czekaj(MENU)
             gra.pisz("1\n50000\n")
             gra.czekaj("jescze raz: \n")
-            gra.proces.stdin.close()
+            gra.bez_klawiatury()
             self.assertEqual(gra.reszta(), (gra.koduj(KONIEC), 0))
 
 
