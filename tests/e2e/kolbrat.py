@@ -53,7 +53,7 @@ class Sesja:
     pseudo-terminal, not its controlling one, and writes into a pipe, so the
     test can take the keyboard away and still read all the game writes."""
 
-    def __init__(self, terminal=False, klawiatura=False, srodowisko=None):
+    def __init__(self, terminal=False, klawiatura=False, srodowisko=None, polecenie=POLECENIE):
         env = dict(os.environ if srodowisko is None else srodowisko)
         self.terminal = terminal
         self.zapis = b""
@@ -64,7 +64,7 @@ class Sesja:
             self.przed = termios.tcgetattr(self.slave)
         if terminal:
             self.proces = subprocess.Popen(
-                POLECENIE, stdin=self.slave, stdout=self.slave, stderr=self.slave,
+                polecenie, stdin=self.slave, stdout=self.slave, stderr=self.slave,
                 env=env, start_new_session=True,
                 preexec_fn=lambda: fcntl.ioctl(0, termios.TIOCSCTTY, 0))
             self.wejscie = self.wyjscie = self.master

@@ -1,0 +1,103 @@
+import os
+import shlex
+import tempfile
+import signal
+import termios
+import time
+import unittest
+
+from kolbrat import POLECENIE, WINDOWS, Sesja
+
+
+def srodowisko():
+    env = dict(os.environ, LANG="C.UTF-8")
+    env.pop("LC_ALL", None)
+    return env
+
+
+def w_klawiszu(gra):
+    gra.pisz("6\r")
+    gra.czekaj("radę!\r\n")
+    czekaj_na(lambda: not gra.ustawienia()[3] & termios.ICANON)
+
+
+def w_pauzie(gra):
+    gra.pisz("4\r")
+    gra.czekaj("odgadnać: \r\n")
+    gra.pisz("20000\r")
+    gra.czekaj("za duża.\r\n")
+
+
+def w_odczycie(gra):
+    pass
+
+
+def czekaj_na(warunek, limit=5):
+    koniec = time.monotonic() + limit
+    while not warunek():
+        if time.monotonic() > koniec:
+            raise AssertionError("timed out")
+        time.sleep(0.01)
+
+
+@unittest.skipIf(WINDOWS, "a pseudo-terminal is no Windows console")
+class Sygnaly(unittest.TestCase):
+    """A signal ends the game with its usual status, and the terminal is
+    left exactly as the game found it."""
+
+    def test_sygnal_w_kazdym_miejscu(self):
+        miejsca = {"a key wait": w_klawiszu, "a hint's pause": w_pauzie, "a line read": w_odczycie}
+        sposoby = {
+            "SIGINT": lambda gra: gra.sygnal(signal.SIGINT),
+            "Ctrl-C": lambda gra: gra.pisz("\x03"),
+            "SIGTERM": lambda gra: gra.sygnal(signal.SIGTERM),
+            "SIGHUP": lambda gra: gra.sygnal(signal.SIGHUP),
+        }
+        numery = {"SIGINT": signal.SIGINT, "Ctrl-C": signal.SIGINT,
+                  "SIGTERM": signal.SIGTERM, "SIGHUP": signal.SIGHUP}
+        for miejsce, dojdz in miejsca.items():
+            for sposob, wyslij in sposoby.items():
+                with self.subTest(sposob + " during " + miejsce), \
+                        Sesja(terminal=True, srodowisko=srodowisko()) as gra:
+                    gra.czekaj("     0. Wyjść\r\n")
+                    dojdz(gra)
+                    wyslij(gra)
+                    _, kod = gra.reszta()
+                    self.assertEqual(kod, -numery[sposob])
+                    self.assertEqual(gra.ustawienia(), gra.przed)
+
+
+    def test_ctrl_z_oddaje_terminal_powlosce_a_fg_wraca_do_klawisza(self):
+        with tempfile.TemporaryDirectory() as katalog:
+            env = dict(srodowisko(), PS1="gotowe> ", HISTFILE="/dev/null", TERM="dumb")
+            powloka = ["bash", "--norc", "--noprofile", "--noediting", "-i"]
+
+            def stty(nazwa):
+                plik = os.path.join(katalog, nazwa)
+                gra.pisz("stty -g >%s\r" % plik)
+                gra.czekaj("gotowe> ")
+                with open(plik) as odczyt:
+                    return odczyt.read()
+
+            with Sesja(terminal=True, srodowisko=env, polecenie=powloka) as gra:
+                gra.czekaj("gotowe> ")
+                przed = stty("przed")
+                gra.pisz(shlex.join(POLECENIE) + "\r")
+                gra.czekaj("     0. Wyjść\r\n")
+                w_klawiszu(gra)
+                gra.pisz("\x1a")
+                self.assertIn(b"Stopped", gra.czekaj("gotowe> "))
+                self.assertEqual(stty("zatrzymana"), przed)
+                gra.pisz("fg\r")
+                czekaj_na(lambda: not gra.ustawienia()[3] & termios.ICANON)
+                gra.pisz("x")
+                gra.czekaj("     0. Wyjść\r\n")
+                gra.pisz("0\r")
+                gra.czekaj("gotowe> ")
+                self.assertEqual(stty("po"), przed)
+                gra.pisz("exit\r")
+                self.assertEqual(gra.reszta()[1], 0)
+
+
+if __name__ == "__main__":
+    unittest.main()
