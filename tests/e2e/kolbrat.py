@@ -100,7 +100,8 @@ class Sesja:
     def pisz(self, tekst):
         if isinstance(tekst, str):
             tekst = self.koduj(tekst)
-        os.write(self.wejscie, tekst)
+        while tekst:
+            tekst = tekst[os.write(self.wejscie, tekst):]
 
     def _doczytaj(self, limit):
         gotowe, _, _ = select.select([self.wyjscie], [], [], limit)
