@@ -3,6 +3,8 @@
 #   tools/dev.sh play    build and start the game
 #   tools/dev.sh test    build and run the whole test suite
 #   tools/dev.sh windows cross-build kolbrat.exe and run its tests under wine
+#   tools/dev.sh sanitize  every test on a build with ASan and UBSan
+#   tools/dev.sh fuzz [S]  fuzz the whole game for S seconds (default 60)
 # Missing Debian packages are installed when run as root; otherwise the one
 # line to install them is printed.
 set -euo pipefail
@@ -46,8 +48,30 @@ case "${1:-}" in
     cmake --build build-win -j "$(nproc)"
     ctest --test-dir build-win --output-on-failure -j "$(nproc)"
     ;;
+  sanitize)
+    need cmake g++ make libgtest-dev python3 coreutils
+    cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKOLBRAT_SANITIZERS=ON >/dev/null
+    cmake --build build-asan -j "$(nproc)"
+    ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
+    ;;
+  fuzz)
+    need cmake clang libclang-rt-14-dev make libgtest-dev python3
+    cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DKOLBRAT_FUZZ=ON >/dev/null
+    cmake --build build-fuzz -j "$(nproc)" --target kolbrat_fuzz
+    ctest --test-dir build-fuzz --output-on-failure -R '^fuzz\.'
+    # New finds go to a scratch folder; the repository's corpus stays as it is.
+    mkdir -p build-fuzz/korpus
+    if ! build-fuzz/tests/fuzz/kolbrat_fuzz -max_total_time="${2:-60}" -timeout=10 -print_final_stats=1 \
+      -artifact_prefix=build-fuzz/ build-fuzz/korpus tests/fuzz/korpus >build-fuzz/fuzz.log 2>&1; then
+      tail -n 60 build-fuzz/fuzz.log
+      exit 1
+    fi
+    grep -E 'cov:' build-fuzz/fuzz.log | tail -n 1
+    grep -E '^Done|^stat::' build-fuzz/fuzz.log
+    ;;
   *)
-    echo "usage: $0 play|test|windows" >&2
+    echo "usage: $0 play|test|windows|sanitize|fuzz [seconds]" >&2
     exit 2
     ;;
 esac
