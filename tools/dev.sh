@@ -5,6 +5,8 @@
 #   tools/dev.sh windows cross-build kolbrat.exe and run its tests under wine
 #   tools/dev.sh sanitize  every test on a build with ASan and UBSan
 #   tools/dev.sh fuzz [S]  fuzz the whole game for S seconds (default 60)
+#   tools/dev.sh benchmark the release build's figures (start-up, memory, waits)
+#   tools/dev.sh package   the Debian package, checked by unpacking and playing it
 # Missing Debian packages are installed when run as root; otherwise the one
 # line to install them is printed.
 set -euo pipefail
@@ -37,7 +39,7 @@ case "${1:-}" in
     exec build/kolbrat
     ;;
   test)
-    need cmake g++ make libgtest-dev python3 coreutils
+    need cmake g++ make libgtest-dev python3 coreutils groff-base
     cmake -S . -B build -DBUILD_TESTING=ON >/dev/null
     cmake --build build -j "$(nproc)"
     ctest --test-dir build --output-on-failure -j "$(nproc)"
@@ -49,7 +51,7 @@ case "${1:-}" in
     ctest --test-dir build-win --output-on-failure -j "$(nproc)"
     ;;
   sanitize)
-    need cmake g++ make libgtest-dev python3 coreutils
+    need cmake g++ make libgtest-dev python3 coreutils groff-base
     cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKOLBRAT_SANITIZERS=ON >/dev/null
     cmake --build build-asan -j "$(nproc)"
     ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
@@ -70,8 +72,30 @@ case "${1:-}" in
     grep -E 'cov:' build-fuzz/fuzz.log | tail -n 1
     grep -E '^Done|^stat::' build-fuzz/fuzz.log
     ;;
+  benchmark)
+    need cmake g++ make gcc python3 strace time
+    cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+    cmake --build build-rel -j "$(nproc)"
+    /usr/bin/python3 tools/benchmark.py build-rel/kolbrat
+    ;;
+  package)
+    need cmake g++ make dpkg-dev
+    cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+    cmake --build build-rel -j "$(nproc)"
+    rm -f build-rel/kolbrat_*.deb
+    (cd build-rel && cpack -G DEB >/dev/null)
+    pakiet=$(ls build-rel/kolbrat_*.deb)
+    # What the package holds must run on its own: unpack it and play.
+    rozpakowany=$(mktemp -d)
+    trap 'rm -rf "$rozpakowany"' EXIT
+    dpkg-deb -x "$pakiet" "$rozpakowany"
+    test -f "$rozpakowany/usr/share/man/man6/kolbrat.6"
+    printf '0\n' | "$rozpakowany/usr/bin/kolbrat" | cmp - <(printf '0\n' | build-rel/kolbrat)
+    dpkg-deb -f "$pakiet" Depends | grep -q '^libc6'
+    echo "$pakiet: $(dpkg-deb -f "$pakiet" Depends)"
+    ;;
   *)
-    echo "usage: $0 play|test|windows|sanitize|fuzz [seconds]" >&2
+    echo "usage: $0 play|test|windows|sanitize|fuzz [seconds]|benchmark|package" >&2
     exit 2
     ;;
 esac
