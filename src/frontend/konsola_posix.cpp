@@ -53,10 +53,16 @@ public:
     void przekladaj()
     {
         przeklad = true;
-        iconv_t konwersja = iconv_open(nl_langinfo(CODESET), "CP852");
-        for (int kod = 0x80; kod < 0x100; ++kod)
-            przelozZnak(konwersja, static_cast<unsigned char>(kod));
-        if (konwersja != reinterpret_cast<iconv_t>(-1))
+        const iconv_t konwersja = iconv_open(nl_langinfo(CODESET), "CP852");
+        const bool jestKonwersja = konwersja != reinterpret_cast<iconv_t>(-1);
+        for (int kod = 0x80; kod < 0x100; ++kod) {
+            const auto bajt = static_cast<unsigned char>(kod);
+            if (!jestKonwersja || !przelozZnak(konwersja, bajt)) {
+                wysokie[kod - 0x80].bajty[0] = bezOgonka(bajt);
+                wysokie[kod - 0x80].dlugosc = 1;
+            }
+        }
+        if (jestKonwersja)
             iconv_close(konwersja);
     }
 
@@ -78,7 +84,8 @@ private:
         unsigned char dlugosc;
     };
 
-    void przelozZnak(iconv_t konwersja, unsigned char kod)
+    // False where the terminal's character set lacks the letter.
+    bool przelozZnak(iconv_t konwersja, unsigned char kod)
     {
         Znak& cel = wysokie[kod - 0x80];
         char wejscie = static_cast<char>(kod);
@@ -86,15 +93,11 @@ private:
         std::size_t zostalo = 1;
         char* wy = cel.bajty;
         std::size_t miejsce = sizeof cel.bajty;
-        if (konwersja != reinterpret_cast<iconv_t>(-1)
-            && iconv(konwersja, &we, &zostalo, &wy, &miejsce) != static_cast<std::size_t>(-1)
-            && wy != cel.bajty) {
-            cel.dlugosc = static_cast<unsigned char>(wy - cel.bajty);
-        } else {
-            cel.bajty[0] = bezOgonka(kod);
-            cel.dlugosc = 1;
-        }
+        const bool udane = iconv(konwersja, &we, &zostalo, &wy, &miejsce) != static_cast<std::size_t>(-1)
+            && wy != cel.bajty;
         iconv(konwersja, nullptr, nullptr, nullptr, nullptr);
+        cel.dlugosc = static_cast<unsigned char>(wy - cel.bajty);
+        return udane;
     }
 
     bool oproznij()

@@ -10,18 +10,15 @@ class WlasnyTrybPrzezPotok(unittest.TestCase):
     def test_cala_sesja_od_pytan_do_trafienia(self):
         with Sesja() as gra:
             self.assertEqual(gra.czekaj(MENU), gra.koduj(START))
-            gra.pisz("5\n")
-            self.assertEqual(gra.czekaj("t/n : "), gra.koduj(
-                EKRAN + "Czy chcesz, żeby po jakimś czasie wskazówka znikała? t/n : "))
-            gra.pisz("t\n")
-            self.assertEqual(gra.czekaj("wstrzymania: "), gra.koduj(
-                EKRAN + "Podaj liczbę sekund wstrzymania: "))
-            gra.pisz("1\n")
-            self.assertEqual(gra.czekaj('do x")\n'), gra.koduj(
-                EKRAN + 'Wprowadź liczbę minimalną(Max 4294934528!, Min 0!)("x" w "Losowanie od 0 do x")\n'))
-            gra.pisz("10\n")
-            self.assertEqual(gra.czekaj('do x")\n'), gra.koduj(
-                EKRAN + 'Wprowadź liczbę maksymalną(Max 32777)("x" w "Losowanie od 10 do x")\n'))
+            pytania = (
+                ("5", "Czy chcesz, żeby po jakimś czasie wskazówka znikała? t/n : "),
+                ("t", "Podaj liczbę sekund wstrzymania: "),
+                ("1", 'Wprowadź liczbę minimalną(Max 4294934528!, Min 0!)("x" w "Losowanie od 0 do x")\n'),
+                ("10", 'Wprowadź liczbę maksymalną(Max 32777)("x" w "Losowanie od 10 do x")\n'),
+            )
+            for odpowiedz, pytanie in pytania:
+                gra.pisz(odpowiedz + "\n")
+                self.assertEqual(gra.czekaj(EKRAN + pytanie), gra.koduj(EKRAN + pytanie))
             gra.pisz("20\n")
             self.assertEqual(gra.czekaj("odgadnać: \n"), gra.koduj(otwarcie(10, 20)))
             poczatek = time.monotonic()
