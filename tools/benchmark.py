@@ -119,6 +119,18 @@ def milion_pomylek(katalog):
     return czas, wywolania
 
 
+def dluga_linia(katalog, bajt):
+    """Seconds to answer a 100 MB line at a guess: the discard must be
+    linear in the line's length."""
+    wejscie = os.path.join(katalog, "linia")
+    with open(wejscie, "wb") as plik:
+        plik.write(b"1\n" + bajt * 100_000_000 + b"\n")
+    with open(wejscie, "rb") as plik:
+        poczatek = time.perf_counter()
+        subprocess.run([GRA], stdin=plik, stdout=subprocess.DEVNULL, check=True)
+    return time.perf_counter() - poczatek
+
+
 def cpu_w_czekaniu(dojscie):
     """CPU milliseconds the game uses in 5 seconds of waiting."""
     env = dict(os.environ, LANG="C.UTF-8")
@@ -150,6 +162,7 @@ def main():
         caly_gra, caly_c = mediana(caly_przebieg, GRA), mediana(caly_przebieg, minimalny)
         pamiec = szczyt_pamieci()
         czas, wywolania = milion_pomylek(katalog)
+        litery, cyfry = dluga_linia(katalog, b"x"), dluga_linia(katalog, b"9")
         klawisz = cpu_w_czekaniu(w_klawiszu)
         odczyt = cpu_w_czekaniu(lambda gra: None)
     print("machine: %s, %d cores, %s" % (platform.processor() or platform.machine(), os.cpu_count(),
@@ -165,6 +178,7 @@ def main():
     print("  wall time %.2f s, %.2f us a guess" % (czas, czas))
     print("  write calls a guess %.3f (target at most 2), read calls a guess %.4f, all system calls a guess %.3f"
           % (wywolania.get("write", 0) / 1e6, wywolania.get("read", 0) / 1e6, sum(wywolania.values()) / 1e6))
+    print("a 100 MB line at a guess: of letters %.2f s, of digits %.2f s" % (litery, cyfry))
     print("CPU time while waiting 5 s in a pseudo-terminal (no busy waiting: close to 0):")
     print("  at a key wait %.0f ms, at a line read %.0f ms" % (klawisz, odczyt))
 

@@ -34,32 +34,31 @@ need() {
 case "${1:-}" in
   play)
     need cmake g++ make
-    cmake -S . -B build -DBUILD_TESTING=OFF >/dev/null
-    cmake --build build -j "$(nproc)"
-    exec build/kolbrat
+    cmake --preset release >/dev/null
+    cmake --build build-rel -j "$(nproc)"
+    exec build-rel/kolbrat
     ;;
   test)
     need cmake g++ make libgtest-dev python3 coreutils groff-base
-    cmake -S . -B build -DBUILD_TESTING=ON >/dev/null
+    cmake --preset dev >/dev/null
     cmake --build build -j "$(nproc)"
     ctest --test-dir build --output-on-failure -j "$(nproc)"
     ;;
   windows)
     need cmake make g++-mingw-w64-x86-64-posix wine wine64 python3
-    cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake >/dev/null
+    cmake --preset windows >/dev/null
     cmake --build build-win -j "$(nproc)"
     ctest --test-dir build-win --output-on-failure -j "$(nproc)"
     ;;
   sanitize)
     need cmake g++ make libgtest-dev python3 coreutils groff-base
-    cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKOLBRAT_SANITIZERS=ON >/dev/null
+    cmake --preset sanitize >/dev/null
     cmake --build build-asan -j "$(nproc)"
     ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
     ;;
   fuzz)
     need cmake clang libclang-rt-14-dev make libgtest-dev python3
-    cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DKOLBRAT_FUZZ=ON >/dev/null
+    cmake --preset fuzz >/dev/null
     cmake --build build-fuzz -j "$(nproc)" --target kolbrat_fuzz
     ctest --test-dir build-fuzz --output-on-failure -R '^fuzz\.'
     # New finds go to a scratch folder; the repository's corpus stays as it is.
@@ -74,13 +73,13 @@ case "${1:-}" in
     ;;
   benchmark)
     need cmake g++ make gcc python3 strace time
-    cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+    cmake --preset release >/dev/null
     cmake --build build-rel -j "$(nproc)"
     /usr/bin/python3 tools/benchmark.py build-rel/kolbrat
     ;;
   package)
     need cmake g++ make dpkg-dev
-    cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+    cmake --preset release >/dev/null
     cmake --build build-rel -j "$(nproc)"
     rm -f build-rel/kolbrat_*.deb
     (cd build-rel && cpack -G DEB >/dev/null)
