@@ -56,6 +56,7 @@ class Sesja:
     def __init__(self, terminal=False, klawiatura=False, srodowisko=None, polecenie=POLECENIE):
         env = dict(os.environ if srodowisko is None else srodowisko)
         self.terminal = terminal
+        self.surowe = b""
         self.zapis = b""
         self.odczytane = 0
         if terminal or klawiatura:
@@ -104,6 +105,8 @@ class Sesja:
             tekst = tekst[os.write(self.wejscie, tekst):]
 
     def _doczytaj(self, limit):
+        """True when output came within the limit, False when none did, None
+        at the end of the output."""
         gotowe, _, _ = select.select([self.wyjscie], [], [], limit)
         if not gotowe:
             return False
@@ -115,7 +118,10 @@ class Sesja:
             dane = b""
         if not dane:
             return None
-        self.zapis += bez_crlf(dane) if not self.terminal else dane
+        # Line ends are compared on the whole record, so that a CR LF split
+        # between two reads is still one line end.
+        self.surowe += dane
+        self.zapis = self.surowe if self.terminal else bez_crlf(self.surowe)
         return True
 
     def czekaj(self, wzor, limit=10):
@@ -135,7 +141,7 @@ class Sesja:
                 raise AssertionError("no %r in %r" % (wzor, self.zapis[self.odczytane:]))
 
     def cisza(self, czas):
-        """Asserts that nothing is written for the given time."""
+        """Reads for the given time; returns what was written meanwhile."""
         przed = len(self.zapis)
         koniec = time.monotonic() + czas
         while time.monotonic() < koniec:
@@ -146,11 +152,13 @@ class Sesja:
     def reszta(self, limit=10):
         """Everything written from the last wait to the end; the exit status."""
         koniec = time.monotonic() + limit
-        while self.proces.poll() is None or self._doczytaj(0.05):
+        while True:
+            doczytane = self._doczytaj(0.05)
+            if doczytane is None or (doczytane is False and self.proces.poll() is not None):
+                break
             if time.monotonic() > koniec:
                 self.proces.kill()
                 raise AssertionError("the game did not end: %r" % self.zapis[self.odczytane:])
-            self._doczytaj(0.05)
         kawalek = self.zapis[self.odczytane:]
         self.odczytane = len(self.zapis)
         return kawalek, self.proces.wait()
