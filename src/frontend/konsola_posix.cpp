@@ -157,14 +157,13 @@ void wylaczSurowy()
     surowy = 0;
 }
 
-// Ends the game with the signal's own status once the terminal is as it was.
+// Ends the game with the signal's own status once the terminal is as it was:
+// the signal, raised again, is delivered as the handler returns.
 extern "C" void poSygnale(int numer)
 {
-    const int blad = errno;
     przywrocTerminal();
     std::signal(numer, SIG_DFL);
     std::raise(numer);
-    errno = blad;
 }
 
 // Ctrl-Z in a key wait: the shell gets its terminal back in its usual mode,

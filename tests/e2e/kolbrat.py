@@ -9,7 +9,6 @@ import fcntl
 import os
 import select
 import shlex
-import signal
 import subprocess
 import termios
 import time
