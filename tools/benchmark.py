@@ -16,7 +16,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "e2e")
 os.environ["KOLBRAT"] = os.path.abspath(sys.argv[1])
 
 from ekrany import KONIEC, START  # noqa: E402
-from kolbrat import Sesja, cp852  # noqa: E402
+from gracz import do_klawisza  # noqa: E402
+from kolbrat import Sesja, cp852, w_jezyku  # noqa: E402
 
 GRA = os.environ["KOLBRAT"]
 RUNDY = 200
@@ -133,8 +134,7 @@ def dluga_linia(katalog, bajt):
 
 def cpu_w_czekaniu(dojscie):
     """CPU milliseconds the game uses in 5 seconds of waiting."""
-    env = dict(os.environ, LANG="C.UTF-8")
-    with Sesja(terminal=True, srodowisko=env) as gra:
+    with Sesja(terminal=True, srodowisko=w_jezyku()) as gra:
         gra.czekaj("     0. Wyjść\r\n")
         dojscie(gra)
         while not czyta_wejscie(gra.proces.pid):
@@ -150,11 +150,6 @@ def cpu_ms(pid):
     return (int(pola[11]) + int(pola[12])) * 1000 / os.sysconf("SC_CLK_TCK")
 
 
-def w_klawiszu(gra):
-    gra.pisz("6\r")
-    gra.czekaj("radę!\r\n")
-
-
 def main():
     with tempfile.TemporaryDirectory() as katalog:
         minimalny = zbuduj_minimalny(katalog)
@@ -163,7 +158,7 @@ def main():
         pamiec = szczyt_pamieci()
         czas, wywolania = milion_pomylek(katalog)
         litery, cyfry = dluga_linia(katalog, b"x"), dluga_linia(katalog, b"9")
-        klawisz = cpu_w_czekaniu(w_klawiszu)
+        klawisz = cpu_w_czekaniu(do_klawisza)
         odczyt = cpu_w_czekaniu(lambda gra: None)
     print("machine: %s, %d cores, %s" % (platform.processor() or platform.machine(), os.cpu_count(),
                                            platform.platform()))

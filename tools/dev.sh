@@ -31,36 +31,40 @@ need() {
   fi
 }
 
+# build PRESET [TARGET]: configures and builds in the preset's folder.
+build() {
+  cmake --preset "$1" >/dev/null
+  cmake --build --preset "$1" -j "$(nproc)" ${2:+--target "$2"}
+}
+
+# suite PRESET: builds the preset and runs all its tests.
+suite() {
+  build "$1"
+  ctest --preset "$1" -j "$(nproc)"
+}
+
 case "${1:-}" in
   play)
     need cmake g++ make
-    cmake --preset release >/dev/null
-    cmake --build build-rel -j "$(nproc)"
+    build release
     exec build-rel/kolbrat
     ;;
   test)
     need cmake g++ make libgtest-dev python3 coreutils groff-base
-    cmake --preset dev >/dev/null
-    cmake --build build -j "$(nproc)"
-    ctest --test-dir build --output-on-failure -j "$(nproc)"
+    suite dev
     ;;
   windows)
     need cmake make g++-mingw-w64-x86-64-posix wine wine64 python3
-    cmake --preset windows >/dev/null
-    cmake --build build-win -j "$(nproc)"
-    ctest --test-dir build-win --output-on-failure -j "$(nproc)"
+    suite windows
     ;;
   sanitize)
     need cmake g++ make libgtest-dev python3 coreutils groff-base
-    cmake --preset sanitize >/dev/null
-    cmake --build build-asan -j "$(nproc)"
-    ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
+    suite sanitize
     ;;
   fuzz)
     need cmake clang libclang-rt-14-dev make libgtest-dev python3
-    cmake --preset fuzz >/dev/null
-    cmake --build build-fuzz -j "$(nproc)" --target kolbrat_fuzz
-    ctest --test-dir build-fuzz --output-on-failure -R '^fuzz\.'
+    build fuzz kolbrat_fuzz
+    ctest --preset fuzz -R '^fuzz\.'
     # New finds go to a scratch folder; the repository's corpus stays as it is.
     mkdir -p build-fuzz/korpus
     if ! build-fuzz/tests/fuzz/kolbrat_fuzz -max_total_time="${2:-60}" -timeout=10 -print_final_stats=1 \
@@ -73,14 +77,12 @@ case "${1:-}" in
     ;;
   benchmark)
     need cmake g++ make gcc python3 strace time
-    cmake --preset release >/dev/null
-    cmake --build build-rel -j "$(nproc)"
+    build release
     /usr/bin/python3 tools/benchmark.py build-rel/kolbrat
     ;;
   package)
     need cmake g++ make dpkg-dev
-    cmake --preset release >/dev/null
-    cmake --build build-rel -j "$(nproc)"
+    build release
     rm -f build-rel/kolbrat_*.deb
     (cd build-rel && cpack -G DEB >/dev/null)
     pakiet=$(ls build-rel/kolbrat_*.deb)

@@ -1,5 +1,8 @@
 """A player who halves the range on every hint, and checks every screen."""
 
+import termios
+import time
+
 from ekrany import EKRAN, KONIEC, MENU, START
 from kolbrat import Sesja
 
@@ -10,6 +13,23 @@ BONUS = (
     'BONUS: Masz bonus! Jak napiszesz w "MENU" liczbe 19, wlaczy sie super trudny\n'
     " tryb!  1-300000, jedna sekunda na zobaczenie wskazowki!\n"
 )
+
+
+def do_klawisza(gra):
+    """On the terminal: from the menu to the how-to-play screen, once the
+    game waits there for a key."""
+    gra.pisz("6\r")
+    gra.czekaj("radę!\r\n")
+    w_surowym_trybie(gra)
+
+
+def w_surowym_trybie(gra, limit=5):
+    """Waits until the game has put its terminal in raw mode for a key."""
+    koniec = time.monotonic() + limit
+    while gra.ustawienia()[3] & termios.ICANON:
+        if time.monotonic() > koniec:
+            raise AssertionError("the key wait never took the terminal")
+        time.sleep(0.01)
 
 
 def otwarcie(minimum, maksimum):

@@ -24,6 +24,14 @@ def cp852(tekst):
     return tekst.encode("cp852")
 
 
+def w_jezyku(jezyk="C.UTF-8"):
+    """This environment with the locale set by LANG alone."""
+    env = dict(os.environ, LANG=jezyk)
+    for zmienna in ("LC_ALL", "LC_CTYPE", "LANGUAGE"):
+        env.pop(zmienna, None)
+    return env
+
+
 def bez_crlf(dane):
     return dane.replace(b"\r\n", b"\n") if WINDOWS else dane
 

@@ -1,8 +1,7 @@
-import os
 import unittest
 
 from ekrany import EKRAN, JAK_GRAC, KONIEC, MENU, O_NAS, START, WERSJE
-from kolbrat import WINDOWS, Sesja, cp852, przez_potok
+from kolbrat import WINDOWS, Sesja, cp852, przez_potok, w_jezyku
 
 class EkranyPrzezPotok(unittest.TestCase):
     def test_kazdy_ekran_i_powrot_do_menu(self):
@@ -16,9 +15,7 @@ class EkranyPrzezPotok(unittest.TestCase):
 @unittest.skipIf(WINDOWS, "a pseudo-terminal is no Windows console")
 class EkranyWTerminalu(unittest.TestCase):
     def test_kursor_czeka_za_usmiechem_a_strzalka_wraca_do_menu(self):
-        srodowisko = dict(os.environ, LANG="C.UTF-8")
-        srodowisko.pop("LC_ALL", None)
-        with Sesja(terminal=True, srodowisko=srodowisko) as gra:
+        with Sesja(terminal=True, srodowisko=w_jezyku()) as gra:
             gra.czekaj("     0. Wyjść\r\n")
             gra.pisz("7\r")
             gra.czekaj("programowania :).")

@@ -1,9 +1,8 @@
-import os
 import subprocess
 import unittest
 
 from ekrany import BANER, EKRAN, KONIEC, MENU, START, ZLY_WYBOR
-from kolbrat import WINDOWS, Sesja, cp852, przez_potok
+from kolbrat import WINDOWS, Sesja, cp852, przez_potok, w_jezyku
 
 
 class MenuPrzezPotok(unittest.TestCase):
@@ -33,15 +32,8 @@ class MenuPrzezPotok(unittest.TestCase):
 class MenuWTerminalu(unittest.TestCase):
     CZYSZCZENIE = b"\x1b[H\x1b[2J\x1b[3J"
 
-    def srodowisko(self, jezyk):
-        env = dict(os.environ)
-        for zmienna in ("LC_ALL", "LC_CTYPE", "LANGUAGE"):
-            env.pop(zmienna, None)
-        env["LANG"] = jezyk
-        return env
-
     def test_litery_w_utf8_tytul_i_czyszczenie_ekranu(self):
-        with Sesja(terminal=True, srodowisko=self.srodowisko("C.UTF-8")) as gra:
+        with Sesja(terminal=True, srodowisko=w_jezyku()) as gra:
             przed = gra.ustawienia()
             poczatek = gra.czekaj("     0. Wyj")
             gra.czekaj("\n")
@@ -56,7 +48,7 @@ class MenuWTerminalu(unittest.TestCase):
             self.assertEqual(gra.ustawienia(), przed)
 
     def test_w_kodowaniu_ascii_polskie_litery_bez_ogonkow(self):
-        with Sesja(terminal=True, srodowisko=self.srodowisko("C")) as gra:
+        with Sesja(terminal=True, srodowisko=w_jezyku("C")) as gra:
             menu = gra.czekaj("     0. Wyj")
             self.assertIn(b"Co chcesz zrobic? ", menu)
             self.assertIn(b"w tryb srednio zaawansowany", menu)
@@ -66,7 +58,7 @@ class MenuWTerminalu(unittest.TestCase):
             self.assertEqual(kod, 0)
 
     def test_stty_po_grze_jak_przed_nia(self):
-        with Sesja(terminal=True, srodowisko=self.srodowisko("C.UTF-8")) as gra:
+        with Sesja(terminal=True, srodowisko=w_jezyku()) as gra:
             przed = subprocess.run(["stty", "-g"], stdin=gra.slave, capture_output=True).stdout
             gra.czekaj("     0. Wyj")
             gra.pisz("6\r")

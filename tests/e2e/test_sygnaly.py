@@ -2,23 +2,10 @@ import os
 import shlex
 import tempfile
 import signal
-import termios
-import time
 import unittest
 
-from kolbrat import POLECENIE, WINDOWS, Sesja
-
-
-def srodowisko():
-    env = dict(os.environ, LANG="C.UTF-8")
-    env.pop("LC_ALL", None)
-    return env
-
-
-def w_klawiszu(gra):
-    gra.pisz("6\r")
-    gra.czekaj("radę!\r\n")
-    czekaj_na(lambda: not gra.ustawienia()[3] & termios.ICANON)
+from gracz import do_klawisza, w_surowym_trybie
+from kolbrat import POLECENIE, WINDOWS, Sesja, w_jezyku
 
 
 def w_pauzie(gra):
@@ -32,21 +19,13 @@ def w_odczycie(gra):
     pass
 
 
-def czekaj_na(warunek, limit=5):
-    koniec = time.monotonic() + limit
-    while not warunek():
-        if time.monotonic() > koniec:
-            raise AssertionError("timed out")
-        time.sleep(0.01)
-
-
 @unittest.skipIf(WINDOWS, "a pseudo-terminal is no Windows console")
 class Sygnaly(unittest.TestCase):
     """A signal ends the game with its usual status, and the terminal is
     left exactly as the game found it."""
 
     def test_sygnal_w_kazdym_miejscu(self):
-        miejsca = {"a key wait": w_klawiszu, "a hint's pause": w_pauzie, "a line read": w_odczycie}
+        miejsca = {"a key wait": do_klawisza, "a hint's pause": w_pauzie, "a line read": w_odczycie}
         sposoby = {
             "SIGINT": lambda gra: gra.sygnal(signal.SIGINT),
             "Ctrl-C": lambda gra: gra.pisz("\x03"),
@@ -58,7 +37,7 @@ class Sygnaly(unittest.TestCase):
         for miejsce, dojdz in miejsca.items():
             for sposob, wyslij in sposoby.items():
                 with self.subTest(sposob + " during " + miejsce), \
-                        Sesja(terminal=True, srodowisko=srodowisko()) as gra:
+                        Sesja(terminal=True, srodowisko=w_jezyku()) as gra:
                     gra.czekaj("     0. Wyjść\r\n")
                     dojdz(gra)
                     wyslij(gra)
@@ -69,7 +48,7 @@ class Sygnaly(unittest.TestCase):
 
     def test_ctrl_z_oddaje_terminal_powlosce_a_fg_wraca_do_klawisza(self):
         with tempfile.TemporaryDirectory() as katalog:
-            env = dict(srodowisko(), PS1="gotowe> ", HISTFILE="/dev/null", TERM="dumb")
+            env = dict(w_jezyku(), PS1="gotowe> ", HISTFILE="/dev/null", TERM="dumb")
             powloka = ["bash", "--norc", "--noprofile", "--noediting", "-i"]
 
             def stty(nazwa):
@@ -84,12 +63,12 @@ class Sygnaly(unittest.TestCase):
                 przed = stty("przed")
                 gra.pisz(shlex.join(POLECENIE) + "\r")
                 gra.czekaj("     0. Wyjść\r\n")
-                w_klawiszu(gra)
+                do_klawisza(gra)
                 gra.pisz("\x1a")
                 self.assertIn(b"Stopped", gra.czekaj("gotowe> "))
                 self.assertEqual(stty("zatrzymana"), przed)
                 gra.pisz("fg\r")
-                czekaj_na(lambda: not gra.ustawienia()[3] & termios.ICANON)
+                w_surowym_trybie(gra)
                 gra.pisz("x")
                 gra.czekaj("     0. Wyjść\r\n")
                 gra.pisz("0\r")
