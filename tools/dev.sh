@@ -50,15 +50,15 @@ case "${1:-}" in
     exec build-rel/kolbrat
     ;;
   test)
-    need cmake g++ make libgtest-dev python3 coreutils groff-base
+    need cmake g++ make libgtest-dev python3 python3-pyte coreutils groff-base
     suite dev
     ;;
   windows)
-    need cmake make g++-mingw-w64-x86-64-posix wine wine64 python3
+    need cmake make g++-mingw-w64-x86-64-posix wine wine64 python3 python3-pyte
     suite windows
     ;;
   sanitize)
-    need cmake g++ make libgtest-dev python3 coreutils groff-base
+    need cmake g++ make libgtest-dev python3 python3-pyte coreutils groff-base
     suite sanitize
     ;;
   fuzz)

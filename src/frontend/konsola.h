@@ -5,17 +5,25 @@
 
 #include <cstdint>
 
-// Takes over the standard streams and the terminal before the first text.
+// Takes over the standard streams and the console before the first text:
+// on a terminal or console the code page 852 letters are shown as the
+// letters themselves; into a pipe or file they go as they are.
 void przygotujKonsole();
-// Gives the terminal back as it was found: mode, title, pending output.
+// Gives the console back as it was found: its mode, the window title from
+// before the game, pending output. On POSIX the same happens when SIGINT,
+// SIGTERM or SIGHUP ends the game; on Windows, on Ctrl-C, Ctrl-Break and
+// the window closing.
 void zamknijKonsole();
 
-// Blank screen, cursor top left.
+// Blank screen, cursor top left; a form feed into a pipe or file.
 void wyczyscEkran();
-// Waits for one key, neither echoed nor followed by Enter. When the keyboard
-// is gone it marks standard input as ended, so the game winds down.
+// Waits for one key, neither echoed nor followed by Enter, and takes all of
+// it (an arrow is one key); returns at once when input is no keyboard. On
+// POSIX a terminal that goes away marks standard input as ended, so the game
+// winds down; a Windows console that goes away ends the game itself.
 void czekajNaKlawisz();
 void pauza(int milisekundy);
+// The window title, set once at start; zamknijKonsole gives the old one back.
 void ustawTytul(const char* tytul);
 
 // Calendar time in whole seconds: the seed of every round.

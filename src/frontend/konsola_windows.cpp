@@ -4,6 +4,7 @@
 
 #include <ctime>
 #include <iostream>
+#include <streambuf>
 
 #include <conio.h>
 #include <windows.h>
@@ -12,7 +13,8 @@ namespace {
 
 bool konsolaWyjscia = false;
 bool konsolaWejscia = false;
-UINT zastanaStronaKodowa = 0;
+wchar_t zastanyTytul[1024] = L"";
+bool tytulZapamietany = false;
 
 bool jestKonsola(DWORD uchwyt)
 {
@@ -20,17 +22,66 @@ bool jestKonsola(DWORD uchwyt)
     return GetConsoleMode(GetStdHandle(uchwyt), &tryb) != 0;
 }
 
-void przywrocStroneKodowa()
+// Standard output on a console. The game writes code page 852; the console is
+// given the letters themselves, in UTF-16, so they show right whatever code
+// page it is set to, and nothing of its settings is changed. The C runtime's
+// text-mode writes are passed by, since they convert bytes on their own.
+class Wyjscie : public std::streambuf {
+public:
+    Wyjscie() { setp(bufor, bufor + sizeof bufor); }
+
+protected:
+    int_type overflow(int_type znak) override
+    {
+        if (!oproznij())
+            return traits_type::eof();
+        if (!traits_type::eq_int_type(znak, traits_type::eof()))
+            sputc(traits_type::to_char_type(znak));
+        return traits_type::not_eof(znak);
+    }
+
+    int sync() override { return oproznij() ? 0 : -1; }
+
+private:
+    bool oproznij()
+    {
+        const int ile = static_cast<int>(pptr() - pbase());
+        setp(bufor, bufor + sizeof bufor);
+        if (ile == 0)
+            return true;
+        // Code page 852 is one byte a letter: as many UTF-16 units as bytes.
+        wchar_t znaki[sizeof bufor];
+        const int przelozone = MultiByteToWideChar(852, 0, bufor, ile, znaki, ile);
+        if (przelozone <= 0)
+            return false;
+        const HANDLE wyjscie = GetStdHandle(STD_OUTPUT_HANDLE);
+        for (const wchar_t* p = znaki; p != znaki + przelozone;) {
+            DWORD zapisane = 0;
+            if (!WriteConsoleW(wyjscie, p, static_cast<DWORD>(znaki + przelozone - p), &zapisane, nullptr)
+                || zapisane == 0)
+                return false;
+            p += zapisane;
+        }
+        return true;
+    }
+
+    char bufor[4096];
+};
+
+Wyjscie wyjscie;
+std::streambuf* wyjscieStandardowe = nullptr;
+
+void przywrocTytul()
 {
-    if (zastanaStronaKodowa != 0)
-        SetConsoleOutputCP(zastanaStronaKodowa);
+    if (tytulZapamietany)
+        SetConsoleTitleW(zastanyTytul);
 }
 
-// Ctrl-C, Ctrl-Break or the window closing: the console gets its code page
-// back, then Windows ends the game as usual.
+// Ctrl-C, Ctrl-Break or the window closing: the console gets its title back,
+// then Windows ends the game as usual.
 BOOL WINAPI poZdarzeniu(DWORD)
 {
-    przywrocStroneKodowa();
+    przywrocTytul();
     return FALSE;
 }
 
@@ -41,18 +92,24 @@ void przygotujKonsole()
     std::ios::sync_with_stdio(false);
     konsolaWyjscia = jestKonsola(STD_OUTPUT_HANDLE);
     konsolaWejscia = jestKonsola(STD_INPUT_HANDLE);
-    if (!konsolaWyjscia)
-        return;
-    // The letters are code page 852 bytes, whatever the system's default.
-    zastanaStronaKodowa = GetConsoleOutputCP();
+    if (konsolaWyjscia)
+        wyjscieStandardowe = std::cout.rdbuf(&wyjscie);
+    // The title is the window's even when the output goes to a file. An
+    // empty one reads as 0 characters and is still a title to give back;
+    // without a console there is none.
+    SetLastError(ERROR_SUCCESS);
+    tytulZapamietany = GetConsoleTitleW(zastanyTytul, sizeof zastanyTytul / sizeof zastanyTytul[0]) != 0
+        || GetLastError() == ERROR_SUCCESS;
     SetConsoleCtrlHandler(poZdarzeniu, TRUE);
-    SetConsoleOutputCP(852);
 }
 
 void zamknijKonsole()
 {
     std::cout.flush();
-    przywrocStroneKodowa();
+    przywrocTytul();
+    tytulZapamietany = false;
+    if (wyjscieStandardowe != nullptr)
+        std::cout.rdbuf(wyjscieStandardowe);
 }
 
 void wyczyscEkran()
@@ -71,7 +128,7 @@ void wyczyscEkran()
     const DWORD komorki = static_cast<DWORD>(ekran.dwSize.X) * static_cast<DWORD>(ekran.dwSize.Y);
     const COORD rog = {0, 0};
     DWORD zapisane = 0;
-    FillConsoleOutputCharacterA(wyjscie, ' ', komorki, rog, &zapisane);
+    FillConsoleOutputCharacterW(wyjscie, L' ', komorki, rog, &zapisane);
     FillConsoleOutputAttribute(wyjscie, ekran.wAttributes, komorki, rog, &zapisane);
     SetConsoleCursorPosition(wyjscie, rog);
 }

@@ -1,4 +1,5 @@
-"""The game's screens as the player reads them."""
+"""Every text of the game as the player reads it, and builders for the
+texts that carry numbers."""
 
 BANER = (
     "                            \n"
@@ -69,3 +70,49 @@ WERSJE = (
     "   - Możliwość spróbowania sił na swoim własnym trybie!!!\n"
     "   - Dodana historia trybów!!!\n"
 )
+
+ZA_DUZA = "Niestety, podana liczba jest za duża.\n"
+ZA_MALA = "Niestety, podana liczba jest za mała.\n"
+PONOWNIE = "Spróbuj jescze raz: \n"
+BONUS = (
+    'BONUS: Masz bonus! Jak napiszesz w "MENU" liczbe 19, wlaczy sie super trudny\n'
+    " tryb!  1-300000, jedna sekunda na zobaczenie wskazowki!\n"
+)
+
+CZY_ZNIKA = EKRAN + "Czy chcesz, żeby po jakimś czasie wskazówka znikała? t/n : "
+SEKUNDY = EKRAN + "Podaj liczbę sekund wstrzymania: "
+# After "n" at the t/n question the seconds screen is only cleared: EKRAN alone.
+
+
+def otwarcie(minimum, maksimum):
+    """A round's screen as it opens."""
+    return EKRAN + "Wylosowano liczbę z zakresu od %d do %d!\n Spróbuj odgadnać: \n" % (minimum, maksimum)
+
+
+def brawo(proby):
+    return "Brawo! Oto liczba twoich prób : %d!!!\n" % proby
+
+
+def dolna(wpis=0):
+    """The lower-bound question, showing the last entry (0 before the first)."""
+    return 'Wprowadź liczbę minimalną(Max 4294934528!, Min 0!)("x" w "Losowanie od %d do x")\n' % wpis
+
+
+def gorna(minimum):
+    """The upper-bound question for a lower bound."""
+    return 'Wprowadź liczbę maksymalną(Max %d)("x" w "Losowanie od %d do x")\n' % (minimum + 32767, minimum)
+
+
+def na_ekranie(tekst, kolumny=80, wysokosc=25):
+    """The rows a terminal of 80 columns by 25 rows shows for a text as a pipe
+    receives it: a form feed clears the screen, a line longer than a row goes
+    on in the next one, and the top rows scroll away once the screen is full.
+    Trailing spaces, which nobody sees, and empty rows at the bottom are left
+    off."""
+    wiersze = []
+    for linia in tekst.rsplit("\f", 1)[-1].split("\n"):
+        wiersze += [linia[i:i + kolumny] for i in range(0, max(len(linia), 1), kolumny)]
+    wiersze = [wiersz.rstrip(" ") for wiersz in wiersze[-wysokosc:]]
+    while wiersze and not wiersze[-1]:
+        wiersze.pop()
+    return wiersze

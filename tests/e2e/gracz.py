@@ -3,16 +3,9 @@
 import termios
 import time
 
-from ekrany import EKRAN, KONIEC, MENU, START
+from ekrany import (BONUS, EKRAN, KONIEC, MENU, PONOWNIE, START, ZA_DUZA, ZA_MALA,
+                    brawo, na_ekranie, otwarcie)
 from kolbrat import Sesja
-
-ZA_DUZA = "Niestety, podana liczba jest za duża.\n"
-ZA_MALA = "Niestety, podana liczba jest za mała.\n"
-PONOWNIE = "Spróbuj jescze raz: \n"
-BONUS = (
-    'BONUS: Masz bonus! Jak napiszesz w "MENU" liczbe 19, wlaczy sie super trudny\n'
-    " tryb!  1-300000, jedna sekunda na zobaczenie wskazowki!\n"
-)
 
 
 def do_klawisza(gra):
@@ -32,12 +25,9 @@ def w_surowym_trybie(gra, limit=5):
         time.sleep(0.01)
 
 
-def otwarcie(minimum, maksimum):
-    return EKRAN + "Wylosowano liczbę z zakresu od %d do %d!\n Spróbuj odgadnać: \n" % (minimum, maksimum)
-
-
-def brawo(proby):
-    return "Brawo! Oto liczba twoich prób : %d!!!\n" % proby
+def zostaje_po_rundzie(proby, maksimum):
+    """What follows the count: the bonus for a good round on a menu range."""
+    return BONUS if proby <= 4 and maksimum in (100, 1000, 10000) else ""
 
 
 def zgaduj(test, gra, minimum, maksimum, znikaja=False, po_czasie=None):
@@ -65,6 +55,32 @@ def zgaduj(test, gra, minimum, maksimum, znikaja=False, po_czasie=None):
         test.assertLessEqual(dol, gora, "the hints contradict each other")
 
 
+def zgaduj_na_ekranie(test, gra, minimum, maksimum):
+    """The same player on a terminal, reading the hints off the rendered
+    screen of a round whose hints stay: each guess is echoed where it was
+    typed, its hint and the try-again line under it. Returns the number and
+    the attempts; the round's last screen, with the count, is then shown."""
+    dol, gora, proby = minimum, maksimum, 0
+    tekst = otwarcie(minimum, maksimum)
+    while True:
+        strzal = (dol + gora) // 2
+        proby += 1
+        gra.pisz("%d\r" % strzal)
+        tekst += "%d\n" % strzal
+        koniec = brawo(proby) + zostaje_po_rundzie(proby, maksimum)
+        moznosci = {odpowiedz: na_ekranie(tekst + odpowiedz)
+                    for odpowiedz in (ZA_DUZA + PONOWNIE, ZA_MALA + PONOWNIE, koniec)}
+        odpowiedz = gra.ktory_ekran(moznosci)
+        if odpowiedz == koniec:
+            return strzal, proby
+        tekst += odpowiedz
+        if odpowiedz.startswith(ZA_DUZA):
+            gora = strzal - 1
+        else:
+            dol = strzal + 1
+        test.assertLessEqual(dol, gora, "the hints contradict each other")
+
+
 def zagraj_runde(test, wybor, maksimum, znikaja=False, po_czasie=None):
     """A whole game through a pipe: the menu, one round of the chosen mode
     over 1..maksimum played to its end, the menu again and choice 0."""
@@ -75,8 +91,7 @@ def zagraj_runde(test, wybor, maksimum, znikaja=False, po_czasie=None):
         liczba, proby = zgaduj(test, gra, 1, maksimum, znikaja, po_czasie)
         test.assertGreaterEqual(liczba, 1)
         test.assertLessEqual(liczba, maksimum)
-        zostalo = (BONUS if proby <= 4 and maksimum <= 10000 else "") + EKRAN + MENU
-        test.assertEqual(gra.czekaj(MENU), gra.koduj(zostalo))
+        test.assertEqual(gra.czekaj(MENU), gra.koduj(zostaje_po_rundzie(proby, maksimum) + EKRAN + MENU))
         gra.pisz("0\n")
         test.assertEqual(gra.reszta(), (gra.koduj(KONIEC), 0))
         return liczba, proby

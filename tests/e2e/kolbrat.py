@@ -1,22 +1,34 @@
-"""Runs the built game as a player or a script would: through pipes, or in a
-pseudo-terminal. The program comes from the environment: KOLBRAT is its path,
-KOLBRAT_PRZEZ an optional launcher (such as wine) and KOLBRAT_WINDOWS=1 says
-it is the Windows build: its lines end with CR LF, which the transcripts are
-compared without, and it has no pseudo-terminal to run in."""
+"""Runs the built game as a player or a script would. The program comes from
+the environment when a session starts: KOLBRAT is its path, KOLBRAT_PRZEZ an
+optional launcher (such as wine), and KOLBRAT_WINDOWS=1 says it is the
+Windows build, whose lines end with CR LF; pipe transcripts are compared
+without them."""
 
 import errno
 import fcntl
 import os
+import re
 import select
 import shlex
 import subprocess
 import termios
 import time
 
-GRA = os.environ.get("KOLBRAT", "")
-PRZEZ = shlex.split(os.environ.get("KOLBRAT_PRZEZ", ""))
+import pyte
+
 WINDOWS = os.environ.get("KOLBRAT_WINDOWS") == "1"
-POLECENIE = PRZEZ + [GRA]
+
+# The ways a session can reach the game.
+POTOK = "pipe"                  # standard input and output are pipes
+TERMINAL = "terminal"           # a pseudo-terminal, the game's controlling one
+KLAWIATURA = "keyboard"         # a pseudo-terminal for input, a pipe for output
+
+KOLUMNY, WIERSZE = 80, 25
+
+
+def polecenie_gry():
+    """The command that starts the game."""
+    return shlex.split(os.environ.get("KOLBRAT_PRZEZ", "")) + [os.environ["KOLBRAT"]]
 
 
 def cp852(tekst):
@@ -24,9 +36,10 @@ def cp852(tekst):
     return tekst.encode("cp852")
 
 
-def w_jezyku(jezyk="C.UTF-8"):
-    """This environment with the locale set by LANG alone."""
-    env = dict(os.environ, LANG=jezyk)
+def w_jezyku(jezyk="C.UTF-8", **inne):
+    """This environment with the locale set by LANG alone, and other
+    variables as given."""
+    env = dict(os.environ, LANG=jezyk, TERM="xterm", **inne)
     for zmienna in ("LC_ALL", "LC_CTYPE", "LANGUAGE"):
         env.pop(zmienna, None)
     return env
@@ -37,52 +50,107 @@ def bez_crlf(dane):
 
 
 class Wynik:
-    def __init__(self, wyjscie, kod, czas):
+    def __init__(self, wyjscie, kod, czas, bledy=b""):
         self.wyjscie = wyjscie
         self.kod = kod
         self.czas = czas
+        self.bledy = bledy
 
 
-def przez_potok(wejscie, limit=20, srodowisko=None):
+def przez_potok(wejscie, limit=20, srodowisko=None, **popen):
     """The whole game fed from a pipe; its output, exit status and run time."""
     if isinstance(wejscie, str):
         wejscie = wejscie.encode("cp852")
     poczatek = time.monotonic()
-    proces = subprocess.run(POLECENIE, input=wejscie, stdout=subprocess.PIPE,
-                            timeout=limit, env=srodowisko)
+    proces = subprocess.run(polecenie_gry(), input=wejscie, stdout=subprocess.PIPE,
+                            timeout=limit, env=srodowisko, **popen)
     return Wynik(bez_crlf(proces.stdout), proces.returncode, time.monotonic() - poczatek)
 
 
-class Sesja:
-    """A game played interactively. Through pipes by default; with
-    terminal=True in a pseudo-terminal that is the game's controlling terminal,
-    as in a console window; with klawiatura=True the game reads a
-    pseudo-terminal, not its controlling one, and writes into a pipe, so the
-    test can take the keyboard away and still read all the game writes."""
+class Ekran:
+    """What a terminal of 80 columns by 25 rows shows: a VT emulator fed with
+    everything the game wrote. It keeps a stack of window titles, as xterm
+    does for the sequences that save and restore the title."""
 
-    def __init__(self, terminal=False, klawiatura=False, srodowisko=None, polecenie=POLECENIE):
+    TYTUL = re.compile(rb"\x1b\[(22|23);0t")
+    WZORY = (b"\x1b[22;0t", b"\x1b[23;0t")
+
+    def __init__(self, tytul=""):
+        self.ekran = pyte.Screen(KOLUMNY, WIERSZE)
+        self.strumien = pyte.ByteStream(self.ekran)
+        self.ekran.title = tytul
+        self.tytuly = []
+        self.zaleglosc = b""
+
+    def karm(self, dane):
+        dane = self.zaleglosc + dane
+        # A title sequence split between two reads waits for its end.
+        ostatni = dane.rfind(b"\x1b")
+        if ostatni >= 0 and any(w.startswith(dane[ostatni:]) and w != dane[ostatni:] for w in self.WZORY):
+            dane, self.zaleglosc = dane[:ostatni], dane[ostatni:]
+        else:
+            self.zaleglosc = b""
+        poczatek = 0
+        for sekwencja in self.TYTUL.finditer(dane):
+            self.strumien.feed(dane[poczatek:sekwencja.start()])
+            if sekwencja.group(1) == b"22":
+                self.tytuly.append(self.ekran.title)
+            elif self.tytuly:
+                self.ekran.title = self.tytuly.pop()
+            poczatek = sekwencja.end()
+        self.strumien.feed(dane[poczatek:])
+
+    def wiersze(self):
+        """The visible rows, without trailing spaces; empty rows at the bottom
+        left off."""
+        wiersze = [wiersz.rstrip(" ") for wiersz in self.ekran.display]
+        while wiersze and not wiersze[-1]:
+            wiersze.pop()
+        return wiersze
+
+    def kursor(self):
+        """The cursor as (row, column), from 0."""
+        return self.ekran.cursor.y, self.ekran.cursor.x
+
+    def tytul(self):
+        return self.ekran.title
+
+
+class Sesja:
+    """A game played interactively, reached in one of three ways:
+    POTOK, through pipes; TERMINAL, in a pseudo-terminal that is the game's
+    controlling terminal, as in a console window, with an emulator showing
+    its screen; KLAWIATURA, reading a pseudo-terminal that is not its
+    controlling one and writing into a pipe, so that the test can take the
+    keyboard away and still read all the game writes. Every way runs the
+    command it is given, the game itself by default."""
+
+    def __init__(self, tryb=POTOK, srodowisko=None, polecenie=None, tytul=""):
         env = dict(os.environ if srodowisko is None else srodowisko)
-        self.terminal = terminal
+        polecenie = polecenie or polecenie_gry()
+        self.tryb = tryb
         self.surowe = b""
         self.zapis = b""
         self.odczytane = 0
-        if terminal or klawiatura:
+        self.master = self.slave = None
+        self.widok = Ekran(tytul) if tryb == TERMINAL else None
+        if tryb != POTOK:
             self.master, self.slave = os.openpty()
-            fcntl.ioctl(self.slave, termios.TIOCSWINSZ, bytes([24, 0, 80, 0, 0, 0, 0, 0]))
+            fcntl.ioctl(self.slave, termios.TIOCSWINSZ, bytes([WIERSZE, 0, KOLUMNY, 0, 0, 0, 0, 0]))
             self.przed = termios.tcgetattr(self.slave)
-        if terminal:
+        if tryb == TERMINAL:
             self.proces = subprocess.Popen(
                 polecenie, stdin=self.slave, stdout=self.slave, stderr=self.slave,
                 env=env, start_new_session=True,
                 preexec_fn=lambda: fcntl.ioctl(0, termios.TIOCSCTTY, 0))
             self.wejscie = self.wyjscie = self.master
-        elif klawiatura:
-            self.proces = subprocess.Popen(POLECENIE, stdin=self.slave, stdout=subprocess.PIPE,
+        elif tryb == KLAWIATURA:
+            self.proces = subprocess.Popen(polecenie, stdin=self.slave, stdout=subprocess.PIPE,
                                            env=env, start_new_session=True)
             self.wejscie = self.master
             self.wyjscie = self.proces.stdout.fileno()
         else:
-            self.proces = subprocess.Popen(POLECENIE, stdin=subprocess.PIPE,
+            self.proces = subprocess.Popen(polecenie, stdin=subprocess.PIPE,
                                            stdout=subprocess.PIPE, env=env)
             self.wejscie = self.proces.stdin.fileno()
             self.wyjscie = self.proces.stdout.fileno()
@@ -103,7 +171,7 @@ class Sesja:
     def koduj(self, tekst):
         """A text as this session's reader gets it: code page 852 through a
         pipe, UTF-8 on the terminal (the tests run it under a UTF-8 locale)."""
-        return tekst.encode("utf-8" if self.terminal else "cp852")
+        return tekst.encode("utf-8" if self.tryb == TERMINAL else "cp852")
 
     def pisz(self, tekst):
         if isinstance(tekst, str):
@@ -114,7 +182,7 @@ class Sesja:
     def _doczytaj(self, limit):
         """True when output came within the limit, False when none did, None
         at the end of the output."""
-        gotowe, _, _ = select.select([self.wyjscie], [], [], limit)
+        gotowe, _, _ = select.select([self.wyjscie], [], [], max(limit, 0))
         if not gotowe:
             return False
         try:
@@ -128,7 +196,9 @@ class Sesja:
         # Line ends are compared on the whole record, so that a CR LF split
         # between two reads is still one line end.
         self.surowe += dane
-        self.zapis = self.surowe if self.terminal else bez_crlf(self.surowe)
+        self.zapis = self.surowe if self.tryb == TERMINAL else bez_crlf(self.surowe)
+        if self.widok is not None:
+            self.widok.karm(dane)
         return True
 
     def czekaj(self, wzor, limit=10):
@@ -146,6 +216,27 @@ class Sesja:
             zostalo = koniec - time.monotonic()
             if zostalo <= 0 or self._doczytaj(zostalo) is None:
                 raise AssertionError("no %r in %r" % (wzor, self.zapis[self.odczytane:]))
+
+    def ekran(self, wiersze, limit=10):
+        """Reads until the terminal shows exactly these rows (as Ekran.wiersze
+        gives them); returns the emulator."""
+        self.ktory_ekran({None: wiersze}, limit)
+        return self.widok
+
+    def ktory_ekran(self, moznosci, limit=10):
+        """Reads until the terminal shows one of the screens given by name;
+        returns its name."""
+        koniec = time.monotonic() + limit
+        while True:
+            widac = self.widok.wiersze()
+            for nazwa, wiersze in moznosci.items():
+                if widac == wiersze:
+                    self.odczytane = len(self.zapis)
+                    return nazwa
+            zostalo = koniec - time.monotonic()
+            if zostalo <= 0 or self._doczytaj(min(zostalo, 0.05)) is None:
+                raise AssertionError("the screen shows\n%s\ninstead of any of\n%s" % (
+                    "\n".join(widac), "\n--\n".join("\n".join(w) for w in moznosci.values())))
 
     def cisza(self, czas):
         """Reads for the given time; returns what was written meanwhile."""
@@ -177,7 +268,7 @@ class Sesja:
         if self.proces.poll() is None:
             self.proces.kill()
             self.proces.wait()
-        for fd in (getattr(self, "master", None), getattr(self, "slave", None)):
+        for fd in (self.master, self.slave):
             if fd is not None:
                 os.close(fd)
         for strumien in (self.proces.stdin, self.proces.stdout):

@@ -1,14 +1,8 @@
 import time
 import unittest
 
-from ekrany import DZIESIETNY, EKRAN, KONIEC, O_NAS, START
-from gracz import otwarcie
-from kolbrat import WINDOWS, Sesja
-
-CZY_ZNIKA = EKRAN + "Czy chcesz, żeby po jakimś czasie wskazówka znikała? t/n : "
-SEKUNDY = EKRAN + "Podaj liczbę sekund wstrzymania: "
-DOLNA = EKRAN + 'Wprowadź liczbę minimalną(Max 4294934528!, Min 0!)("x" w "Losowanie od 0 do x")\n'
-GORNA = EKRAN + 'Wprowadź liczbę maksymalną(Max 32768)("x" w "Losowanie od 1 do x")\n'
+from ekrany import CZY_ZNIKA, DZIESIETNY, EKRAN, KONIEC, O_NAS, SEKUNDY, START, dolna, gorna, otwarcie
+from kolbrat import KLAWIATURA, WINDOWS, Sesja
 
 
 class KoniecWejscia(unittest.TestCase):
@@ -30,16 +24,17 @@ class KoniecWejscia(unittest.TestCase):
             ("guess after a failed read", "1\nabc\n", otwarcie(1, 100) + DZIESIETNY),
             ("t/n", "5\n", CZY_ZNIKA),
             ("seconds", "5\nt\n", CZY_ZNIKA + SEKUNDY),
-            ("lower bound", "5\nn\n", CZY_ZNIKA + EKRAN + DOLNA),
-            ("upper bound", "5\nn\n1\n", CZY_ZNIKA + EKRAN + DOLNA + GORNA),
+            ("lower bound", "5\nn\n", CZY_ZNIKA + EKRAN + EKRAN + dolna()),
+            ("upper bound", "5\nn\n1\n", CZY_ZNIKA + EKRAN + EKRAN + dolna() + EKRAN + gorna(1)),
         )
         for nazwa, wejscie, ekran in przypadki:
             with self.subTest(nazwa), Sesja() as gra:
                 self.sprawdz(gra, wejscie, ekran)
 
-    @unittest.skipIf(WINDOWS, "a pseudo-terminal is no Windows console")
+    @unittest.skipIf(WINDOWS, "by design: a Windows console that goes away takes the game with it, "
+                              "so its key wait never sees the keyboard gone")
     def test_przy_klawiszu_gdy_terminal_znika(self):
-        with Sesja(klawiatura=True) as gra:
+        with Sesja(KLAWIATURA) as gra:
             self.sprawdz(gra, "7\n", EKRAN + O_NAS)
             self.assertEqual(gra.odczytane, len(gra.zapis))
 

@@ -2,7 +2,7 @@ import subprocess
 import unittest
 
 from ekrany import BANER, EKRAN, KONIEC, MENU, START, ZLY_WYBOR
-from kolbrat import WINDOWS, Sesja, cp852, przez_potok, w_jezyku
+from kolbrat import TERMINAL, WINDOWS, Sesja, cp852, przez_potok, w_jezyku
 
 
 class MenuPrzezPotok(unittest.TestCase):
@@ -28,12 +28,13 @@ class MenuPrzezPotok(unittest.TestCase):
                 self.assertLess(wynik.czas, 5)
 
 
-@unittest.skipIf(WINDOWS, "a pseudo-terminal is no Windows console")
+@unittest.skipIf(WINDOWS, "by design: the Windows build writes no escape sequences and sets no "
+                          "terminal mode; its console does that, and test_ekran checks the screens")
 class MenuWTerminalu(unittest.TestCase):
     CZYSZCZENIE = b"\x1b[H\x1b[2J\x1b[3J"
 
-    def test_litery_w_utf8_tytul_i_czyszczenie_ekranu(self):
-        with Sesja(terminal=True, srodowisko=w_jezyku()) as gra:
+    def test_bajty_tytulu_i_czyszczenia_ekranu(self):
+        with Sesja(TERMINAL, srodowisko=w_jezyku()) as gra:
             przed = gra.ustawienia()
             poczatek = gra.czekaj("     0. Wyj")
             gra.czekaj("\n")
@@ -48,7 +49,7 @@ class MenuWTerminalu(unittest.TestCase):
             self.assertEqual(gra.ustawienia(), przed)
 
     def test_w_kodowaniu_ascii_polskie_litery_bez_ogonkow(self):
-        with Sesja(terminal=True, srodowisko=w_jezyku("C")) as gra:
+        with Sesja(TERMINAL, srodowisko=w_jezyku("C")) as gra:
             menu = gra.czekaj("     0. Wyj")
             self.assertIn(b"Co chcesz zrobic? ", menu)
             self.assertIn(b"w tryb srednio zaawansowany", menu)
@@ -58,7 +59,7 @@ class MenuWTerminalu(unittest.TestCase):
             self.assertEqual(kod, 0)
 
     def test_stty_po_grze_jak_przed_nia(self):
-        with Sesja(terminal=True, srodowisko=w_jezyku()) as gra:
+        with Sesja(TERMINAL, srodowisko=w_jezyku()) as gra:
             przed = subprocess.run(["stty", "-g"], stdin=gra.slave, capture_output=True).stdout
             gra.czekaj("     0. Wyj")
             gra.pisz("6\r")

@@ -5,7 +5,7 @@ import signal
 import unittest
 
 from gracz import do_klawisza, w_surowym_trybie
-from kolbrat import POLECENIE, WINDOWS, Sesja, w_jezyku
+from kolbrat import TERMINAL, WINDOWS, Sesja, polecenie_gry, w_jezyku
 
 
 def w_pauzie(gra):
@@ -19,7 +19,8 @@ def w_odczycie(gra):
     pass
 
 
-@unittest.skipIf(WINDOWS, "a pseudo-terminal is no Windows console")
+@unittest.skipIf(WINDOWS, "by design: Windows has no POSIX signals or job control; Ctrl-C "
+                          "reaches the game as a console event")
 class Sygnaly(unittest.TestCase):
     """A signal ends the game with its usual status, and the terminal is
     left exactly as the game found it."""
@@ -37,7 +38,7 @@ class Sygnaly(unittest.TestCase):
         for miejsce, dojdz in miejsca.items():
             for sposob, wyslij in sposoby.items():
                 with self.subTest(sposob + " during " + miejsce), \
-                        Sesja(terminal=True, srodowisko=w_jezyku()) as gra:
+                        Sesja(TERMINAL, srodowisko=w_jezyku()) as gra:
                     gra.czekaj("     0. Wyjść\r\n")
                     dojdz(gra)
                     wyslij(gra)
@@ -58,10 +59,10 @@ class Sygnaly(unittest.TestCase):
                 with open(plik) as odczyt:
                     return odczyt.read()
 
-            with Sesja(terminal=True, srodowisko=env, polecenie=powloka) as gra:
+            with Sesja(TERMINAL, srodowisko=env, polecenie=powloka) as gra:
                 gra.czekaj("gotowe> ")
                 przed = stty("przed")
-                gra.pisz(shlex.join(POLECENIE) + "\r")
+                gra.pisz(shlex.join(polecenie_gry()) + "\r")
                 gra.czekaj("     0. Wyjść\r\n")
                 do_klawisza(gra)
                 gra.pisz("\x1a")

@@ -1,8 +1,8 @@
 import time
 import unittest
 
-from ekrany import EKRAN, KONIEC, MENU, START
-from gracz import otwarcie, zgaduj
+from ekrany import CZY_ZNIKA, EKRAN, KONIEC, MENU, SEKUNDY, START, dolna, gorna, otwarcie
+from gracz import zgaduj
 from kolbrat import Sesja
 
 
@@ -11,14 +11,14 @@ class WlasnyTrybPrzezPotok(unittest.TestCase):
         with Sesja() as gra:
             self.assertEqual(gra.czekaj(MENU), gra.koduj(START))
             pytania = (
-                ("5", "Czy chcesz, żeby po jakimś czasie wskazówka znikała? t/n : "),
-                ("t", "Podaj liczbę sekund wstrzymania: "),
-                ("1", 'Wprowadź liczbę minimalną(Max 4294934528!, Min 0!)("x" w "Losowanie od 0 do x")\n'),
-                ("10", 'Wprowadź liczbę maksymalną(Max 32777)("x" w "Losowanie od 10 do x")\n'),
+                ("5", CZY_ZNIKA),
+                ("t", SEKUNDY),
+                ("1", EKRAN + dolna()),
+                ("10", EKRAN + gorna(10)),
             )
             for odpowiedz, pytanie in pytania:
                 gra.pisz(odpowiedz + "\n")
-                self.assertEqual(gra.czekaj(EKRAN + pytanie), gra.koduj(EKRAN + pytanie))
+                self.assertEqual(gra.czekaj(pytanie), gra.koduj(pytanie))
             gra.pisz("20\n")
             self.assertEqual(gra.czekaj("odgadnać: \n"), gra.koduj(otwarcie(10, 20)))
             poczatek = time.monotonic()

@@ -4,9 +4,8 @@ import subprocess
 import tempfile
 import unittest
 
-from ekrany import DZIESIETNY, EKRAN, KONIEC, MENU, START, ZLY_WYBOR
-from gracz import otwarcie
-from kolbrat import POLECENIE, WINDOWS, Sesja, cp852, przez_potok
+from ekrany import CZY_ZNIKA, DZIESIETNY, EKRAN, KONIEC, MENU, SEKUNDY, START, ZLY_WYBOR, dolna, gorna, otwarcie
+from kolbrat import WINDOWS, Sesja, cp852, polecenie_gry, przez_potok
 
 WROGIE = {
     "a megabyte of letters": b"x" * 1_000_000,
@@ -17,18 +16,14 @@ WROGIE = {
     "invalid UTF-8": b"\xff\xfe\xc3\x28\xa0",
 }
 
-CZY_ZNIKA = EKRAN + "Czy chcesz, żeby po jakimś czasie wskazówka znikała? t/n : "
-DOLNA = EKRAN + 'Wprowadź liczbę minimalną(Max 4294934528!, Min 0!)("x" w "Losowanie od 0 do x")\n'
-
 # Each numeric question: the input that reaches it, what it has written by
 # then, and how it answers a line that is no number it can take.
 PYTANIA = {
     "menu": (b"", "", ZLY_WYBOR + EKRAN + MENU),
     "guess": (b"1\n", otwarcie(1, 100), DZIESIETNY),
-    "seconds": (b"5\nt\n", CZY_ZNIKA + EKRAN + "Podaj liczbę sekund wstrzymania: ", DZIESIETNY),
-    "lower bound": (b"5\nn\n", CZY_ZNIKA + EKRAN + DOLNA, DZIESIETNY),
-    "upper bound": (b"5\nn\n7\n", CZY_ZNIKA + EKRAN + DOLNA + EKRAN
-                    + 'Wprowadź liczbę maksymalną(Max 32774)("x" w "Losowanie od 7 do x")\n', DZIESIETNY),
+    "seconds": (b"5\nt\n", CZY_ZNIKA + SEKUNDY, DZIESIETNY),
+    "lower bound": (b"5\nn\n", CZY_ZNIKA + EKRAN + EKRAN + dolna(), DZIESIETNY),
+    "upper bound": (b"5\nn\n7\n", CZY_ZNIKA + EKRAN + EKRAN + dolna() + EKRAN + gorna(7), DZIESIETNY),
 }
 
 
@@ -62,7 +57,7 @@ class WrogieWejscie(unittest.TestCase):
                 self.assertEqual(gra.reszta(), (gra.koduj(KONIEC), 0))
 
 
-@unittest.skipIf(WINDOWS, "Windows has no SIGPIPE")
+@unittest.skipIf(WINDOWS, "by design: Windows has no SIGPIPE")
 class CzytelnikZnika(unittest.TestCase):
     def test_gra_konczy_sie_od_razu_i_po_cichu(self):
         zgadywanie = b"1\n" + b"1000\n" * 200_000
@@ -71,7 +66,7 @@ class CzytelnikZnika(unittest.TestCase):
             with self.subTest(nazwa), tempfile.TemporaryFile() as wejscie:
                 wejscie.write(zgadywanie)
                 wejscie.seek(0)
-                gra = subprocess.Popen(POLECENIE, stdin=wejscie, stdout=subprocess.PIPE,
+                gra = subprocess.Popen(polecenie_gry(), stdin=wejscie, stdout=subprocess.PIPE,
                                        stderr=subprocess.PIPE, preexec_fn=poczatek)
                 head = subprocess.run(["head", "-n", "3"], stdin=gra.stdout, capture_output=True)
                 gra.stdout.close()

@@ -1,0 +1,106 @@
+"""The game in a terminal as its player sees it: what it writes is rendered
+by a VT emulator of 80 columns by 25 rows and compared row by row. The same
+tests run against the Windows build under wine, whose console draws on the
+terminal in its own way; the screens must come out the same."""
+
+import os
+import unittest
+
+from ekrany import (BANER, EKRAN, JAK_GRAC, MENU, O_NAS, PONOWNIE, WERSJE, ZA_DUZA, ZA_MALA,
+                    na_ekranie, otwarcie)
+from gracz import zgaduj_na_ekranie
+from kolbrat import TERMINAL, WINDOWS, Sesja, polecenie_gry, w_jezyku
+
+TYTUL_GRY = "Kolbrat 0.3 Radar Ozovero"
+TYTUL_PRZED = "powloka"
+
+
+def w_terminalu():
+    """A session in a terminal whose window title was TYTUL_PRZED before the
+    game. A POSIX terminal is given it directly; the Windows console takes
+    its title from the program that ran the game, here cmd's title command."""
+    if not WINDOWS:
+        return Sesja(TERMINAL, srodowisko=w_jezyku(), tytul=TYTUL_PRZED)
+    *przez, gra = polecenie_gry()
+    sciezka = "Z:" + os.path.abspath(gra).replace("/", "\\")
+    return Sesja(TERMINAL, srodowisko=w_jezyku(),
+                 polecenie=przez + ["cmd", "/c", "title %s&& %s" % (TYTUL_PRZED, sciezka)])
+
+
+class EkranTerminala(unittest.TestCase):
+    def test_menu_z_literami_i_tytul_a_zero_zostawia_sam_baner(self):
+        with w_terminalu() as gra:
+            widok = gra.ekran(na_ekranie(BANER + MENU))
+            self.assertEqual(widok.kursor(), (14, 0))
+            self.assertEqual(widok.tytul(), TYTUL_GRY)
+            gra.pisz("0\r")
+            _, kod = gra.reszta()
+            self.assertEqual(kod, 0)
+            self.assertEqual(gra.widok.wiersze(), na_ekranie(BANER))
+            self.assertEqual(gra.widok.kursor(), (4, 0))
+            self.assertEqual(gra.widok.tytul(), TYTUL_PRZED)
+
+    def test_ekrany_informacyjne_i_strzalka_z_powrotem_do_menu(self):
+        with w_terminalu() as gra:
+            gra.ekran(na_ekranie(BANER + MENU))
+            for wybor, tekst in (("6", JAK_GRAC), ("7", O_NAS), ("8", WERSJE)):
+                with self.subTest(wybor=wybor):
+                    gra.pisz(wybor + "\r")
+                    widok = gra.ekran(na_ekranie(EKRAN + tekst))
+                    self.assertEqual(gra.cisza(0.3), b"", "the screen must wait for a key")
+                    gra.pisz("\x1b[A")
+                    gra.ekran(na_ekranie(EKRAN + MENU))
+            # Nothing of the arrows is left: the menu reads the choice as typed.
+            gra.pisz("0\r")
+            self.assertEqual(gra.reszta()[1], 0)
+            self.assertEqual(gra.widok.wiersze(), na_ekranie(BANER))
+
+    def test_dlugie_linie_zawijaja_sie_a_kursor_czeka_za_usmiechem(self):
+        with w_terminalu() as gra:
+            gra.ekran(na_ekranie(BANER + MENU))
+            gra.pisz("6\r")
+            widok = gra.ekran(na_ekranie(EKRAN + JAK_GRAC))
+            self.assertEqual(widok.wiersze()[6:8], [
+                "    - W menu wybierz tryb gry, kieruj sie poziomem trudości np. ......(1-100) oz",
+                "nacza",
+            ])
+            gra.pisz("x")
+            gra.ekran(na_ekranie(EKRAN + MENU))
+            gra.pisz("7\r")
+            widok = gra.ekran(na_ekranie(EKRAN + O_NAS))
+            self.assertEqual(widok.wiersze()[-2:], [
+                " PS. Jesteśmy młodzi, bardzo młodzi, nasza nauczycielka od infy nie wie, co to j",
+                "ęzyk programowania :).",
+            ])
+            self.assertEqual(widok.kursor(), (len(widok.wiersze()) - 1, len("ęzyk programowania :).")))
+
+    def test_runda_po_polowie_z_wskazowek_na_ekranie(self):
+        with w_terminalu() as gra:
+            gra.ekran(na_ekranie(BANER + MENU))
+            gra.pisz("1\r")
+            gra.ekran(na_ekranie(otwarcie(1, 100)))
+            liczba, proby = zgaduj_na_ekranie(self, gra, 1, 100)
+            self.assertTrue(1 <= liczba <= 100)
+            self.assertLessEqual(proby, 7)
+            gra.pisz("x")
+            gra.ekran(na_ekranie(EKRAN + MENU))
+
+    def test_tryb_pamieci_zaciera_wskazowke_po_dwoch_sekundach(self):
+        with w_terminalu() as gra:
+            gra.ekran(na_ekranie(BANER + MENU))
+            gra.pisz("4\r")
+            ekran = otwarcie(1, 10000)
+            gra.ekran(na_ekranie(ekran))
+            # Above and below every number the round can draw.
+            for strzal, wskazowka in (("20000", ZA_DUZA), ("0", ZA_MALA)):
+                with self.subTest(strzal=strzal):
+                    gra.pisz(strzal + "\r")
+                    ekran += strzal + "\n" + wskazowka
+                    gra.ekran(na_ekranie(ekran))
+                    self.assertEqual(gra.cisza(1.7), b"", "the hint was wiped too early")
+                    ekran = EKRAN + PONOWNIE
+                    gra.ekran(na_ekranie(ekran), limit=1)
+
+
+if __name__ == "__main__":
+    unittest.main()
