@@ -2,6 +2,7 @@
 // in for one when the game is scripted.
 #include "konsola.h"
 
+#include "bufor_wyjscia.h"
 #include "litery.h"
 
 #include <cerrno>
@@ -9,7 +10,6 @@
 #include <cstring>
 #include <ctime>
 #include <iostream>
-#include <streambuf>
 
 #include <iconv.h>
 #include <langinfo.h>
@@ -46,10 +46,8 @@ bool zapisz(const char* dane, std::size_t ile)
 
 // Standard output. The game writes code page 852; a terminal gets each byte
 // above ASCII in its own character set, a pipe gets the bytes unchanged.
-class Wyjscie : public std::streambuf {
+class Wyjscie : public BuforWyjscia {
 public:
-    Wyjscie() { setp(bufor, bufor + sizeof bufor); }
-
     void przekladaj()
     {
         przeklad = true;
@@ -67,16 +65,10 @@ public:
     }
 
 protected:
-    int_type overflow(int_type znak) override
+    bool wypisz(const char* dane, std::size_t ile) override
     {
-        if (!oproznij())
-            return traits_type::eof();
-        if (!traits_type::eq_int_type(znak, traits_type::eof()))
-            sputc(traits_type::to_char_type(znak));
-        return traits_type::not_eof(znak);
+        return przeklad ? zapiszPrzelozone(dane, ile) : zapisz(dane, ile);
     }
-
-    int sync() override { return oproznij() ? 0 : -1; }
 
 private:
     struct Znak {
@@ -100,18 +92,11 @@ private:
         return udane;
     }
 
-    bool oproznij()
+    bool zapiszPrzelozone(const char* dane, std::size_t dlugosc)
     {
-        const bool udane = przeklad ? zapiszPrzelozone() : zapisz(pbase(), static_cast<std::size_t>(pptr() - pbase()));
-        setp(bufor, bufor + sizeof bufor);
-        return udane;
-    }
-
-    bool zapiszPrzelozone()
-    {
-        char wynik[sizeof bufor];
+        char wynik[rozmiar];
         std::size_t ile = 0;
-        for (const char* p = pbase(); p != pptr(); ++p) {
+        for (const char* p = dane; p != dane + dlugosc; ++p) {
             if (ile + sizeof(Znak) > sizeof wynik) {
                 if (!zapisz(wynik, ile))
                     return false;
@@ -129,7 +114,6 @@ private:
         return zapisz(wynik, ile);
     }
 
-    char bufor[4096];
     bool przeklad = false;
     Znak wysokie[128]{};
 };

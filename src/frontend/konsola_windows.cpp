@@ -2,9 +2,10 @@
 // stand in for one when the game is scripted.
 #include "konsola.h"
 
+#include "bufor_wyjscia.h"
+
 #include <ctime>
 #include <iostream>
-#include <streambuf>
 
 #include <conio.h>
 #include <windows.h>
@@ -26,32 +27,16 @@ bool jestKonsola(DWORD uchwyt)
 // given the letters themselves, in UTF-16, so they show right whatever code
 // page it is set to, and nothing of its settings is changed. The C runtime's
 // text-mode writes are passed by, since they convert bytes on their own.
-class Wyjscie : public std::streambuf {
-public:
-    Wyjscie() { setp(bufor, bufor + sizeof bufor); }
-
+class Wyjscie : public BuforWyjscia {
 protected:
-    int_type overflow(int_type znak) override
+    bool wypisz(const char* dane, std::size_t ile) override
     {
-        if (!oproznij())
-            return traits_type::eof();
-        if (!traits_type::eq_int_type(znak, traits_type::eof()))
-            sputc(traits_type::to_char_type(znak));
-        return traits_type::not_eof(znak);
-    }
-
-    int sync() override { return oproznij() ? 0 : -1; }
-
-private:
-    bool oproznij()
-    {
-        const int ile = static_cast<int>(pptr() - pbase());
-        setp(bufor, bufor + sizeof bufor);
         if (ile == 0)
             return true;
         // Code page 852 is one byte a letter: as many UTF-16 units as bytes.
-        wchar_t znaki[sizeof bufor];
-        const int przelozone = MultiByteToWideChar(852, 0, bufor, ile, znaki, ile);
+        wchar_t znaki[rozmiar];
+        const int dlugosc = static_cast<int>(ile);
+        const int przelozone = MultiByteToWideChar(852, 0, dane, dlugosc, znaki, dlugosc);
         if (przelozone <= 0)
             return false;
         const HANDLE wyjscie = GetStdHandle(STD_OUTPUT_HANDLE);
@@ -64,8 +49,6 @@ private:
         }
         return true;
     }
-
-    char bufor[4096];
 };
 
 Wyjscie wyjscie;

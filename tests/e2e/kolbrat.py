@@ -176,8 +176,20 @@ class Sesja:
     def pisz(self, tekst):
         if isinstance(tekst, str):
             tekst = self.koduj(tekst)
+        if WINDOWS and self.tryb == TERMINAL:
+            self._konsola_wine()
         while tekst:
             tekst = tekst[os.write(self.wejscie, tekst):]
+
+    def _konsola_wine(self, limit=10):
+        """Wine's console takes the terminal over, in raw mode, once the game
+        first reads; keys typed before that would meet the terminal's own
+        line editing and reach the console changed."""
+        koniec = time.monotonic() + limit
+        while termios.tcgetattr(self.slave)[3] & termios.ICANON:
+            if time.monotonic() > koniec:
+                raise AssertionError("wine's console never took the terminal")
+            time.sleep(0.01)
 
     def _doczytaj(self, limit):
         """True when output came within the limit, False when none did, None
