@@ -11,9 +11,11 @@
 void przygotujKonsole();
 // Gives the console back as it was found: its mode, the window title from
 // before the game, pending output. On POSIX the same happens when SIGINT,
-// SIGTERM or SIGHUP ends the game; on Windows, on Ctrl-C, Ctrl-Break and
-// the window closing.
-void zamknijKonsole();
+// SIGTERM, SIGHUP or SIGQUIT ends the game; on Windows, on Ctrl-C,
+// Ctrl-Break and the window closing. Returns the exit status: 0, or on
+// POSIX 1 after standard input failed, which it then says on standard error.
+// (A write that fails ends a POSIX game at once, with status 1.)
+int zamknijKonsole();
 
 // Blank screen, cursor top left; a form feed into a pipe or file.
 void wyczyscEkran();

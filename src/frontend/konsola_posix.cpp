@@ -1,18 +1,30 @@
 // Console services on a POSIX terminal, or on the pipes and files that stand
 // in for one when the game is scripted.
+//
+// The control sequences written to a terminal, and none at all when TERM is
+// dumb or empty, since such a terminal shows them as they are:
+//   ESC [ H  ESC [ 2 J     cursor home and screen erased: the clear.
+//   ESC [ 3 J              the scrollback erased too, or scrolling back would
+//                          beat the memory-training mode.
+//   ESC [ 22 ; 0 t         the terminal's own title saved on its title stack.
+//   ESC ] 0 ; title BEL    the game's title set.
+//   ESC [ 23 ; 0 t         the saved title given back, at exit and on a signal.
 #include "konsola.h"
 
 #include "bufor_wyjscia.h"
 #include "litery.h"
+#include "przeklad.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <iostream>
+#include <sstream>
+#include <string>
 
-#include <iconv.h>
-#include <langinfo.h>
 #include <locale.h>
 #include <poll.h>
 #include <termios.h>
@@ -22,18 +34,56 @@ namespace {
 
 bool terminalWyjscia = false;
 bool terminalWejscia = false;
-bool klawiszeUtf8 = false;
+bool sekwencje = false;
 volatile std::sig_atomic_t tytulUstawiony = 0;
 volatile std::sig_atomic_t surowy = 0;
 termios zastany{};
 termios surowe{};
+// The reason standard input failed, said at exit; 0 while it has not.
+int bladOdczytu = 0;
 
 const char przywrocenieTytulu[] = "\033[23;0t";
 
+// A non-blocking descriptor that is not ready yet is waited for, not spun on.
+void czekajNa(int deskryptor, short zdarzenie)
+{
+    pollfd czekanie{deskryptor, zdarzenie, 0};
+    while (poll(&czekanie, 1, -1) < 0 && errno == EINTR) {
+    }
+}
+
+// read(2) of standard input, retrying what is no failure: a signal, or a
+// non-blocking descriptor with nothing yet. 0 at the end, -1 with errno.
+ssize_t czytaj(void* cel, std::size_t ile)
+{
+    for (;;) {
+        const ssize_t przeczytane = ::read(STDIN_FILENO, cel, ile);
+        if (przeczytane >= 0)
+            return przeczytane;
+        if (errno == EAGAIN || errno == EWOULDBLOCK)
+            czekajNa(STDIN_FILENO, POLLIN);
+        else if (errno != EINTR)
+            return -1;
+    }
+}
+
+// A failed read is said at exit; not so a terminal that has hung up, which
+// Linux reports as EIO: that is the keyboard's end, as Ctrl-D is.
+void zapamietajBladOdczytu(int blad)
+{
+    if (!(terminalWejscia && blad == EIO))
+        bladOdczytu = blad;
+}
+
+// All of it to standard output, or false with errno.
 bool zapisz(const char* dane, std::size_t ile)
 {
     while (ile > 0) {
         const ssize_t zapisane = ::write(STDOUT_FILENO, dane, ile);
+        if (zapisane < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            czekajNa(STDOUT_FILENO, POLLOUT);
+            continue;
+        }
         if (zapisane < 0 && errno == EINTR)
             continue;
         if (zapisane <= 0)
@@ -44,83 +94,6 @@ bool zapisz(const char* dane, std::size_t ile)
     return true;
 }
 
-// Standard output. The game writes code page 852; a terminal gets each byte
-// above ASCII in its own character set, a pipe gets the bytes unchanged.
-class Wyjscie : public BuforWyjscia {
-public:
-    void przekladaj()
-    {
-        przeklad = true;
-        const iconv_t konwersja = iconv_open(nl_langinfo(CODESET), "CP852");
-        const bool jestKonwersja = konwersja != reinterpret_cast<iconv_t>(-1);
-        for (int kod = 0x80; kod < 0x100; ++kod) {
-            const auto bajt = static_cast<unsigned char>(kod);
-            if (!jestKonwersja || !przelozZnak(konwersja, bajt)) {
-                wysokie[kod - 0x80].bajty[0] = bezOgonka(bajt);
-                wysokie[kod - 0x80].dlugosc = 1;
-            }
-        }
-        if (jestKonwersja)
-            iconv_close(konwersja);
-    }
-
-protected:
-    bool wypisz(const char* dane, std::size_t ile) override
-    {
-        return przeklad ? zapiszPrzelozone(dane, ile) : zapisz(dane, ile);
-    }
-
-private:
-    struct Znak {
-        char bajty[7];
-        unsigned char dlugosc;
-    };
-
-    // False where the terminal's character set lacks the letter.
-    bool przelozZnak(iconv_t konwersja, unsigned char kod)
-    {
-        Znak& cel = wysokie[kod - 0x80];
-        char wejscie = static_cast<char>(kod);
-        char* we = &wejscie;
-        std::size_t zostalo = 1;
-        char* wy = cel.bajty;
-        std::size_t miejsce = sizeof cel.bajty;
-        const bool udane = iconv(konwersja, &we, &zostalo, &wy, &miejsce) != static_cast<std::size_t>(-1)
-            && wy != cel.bajty;
-        iconv(konwersja, nullptr, nullptr, nullptr, nullptr);
-        cel.dlugosc = static_cast<unsigned char>(wy - cel.bajty);
-        return udane;
-    }
-
-    bool zapiszPrzelozone(const char* dane, std::size_t dlugosc)
-    {
-        char wynik[rozmiar];
-        std::size_t ile = 0;
-        for (const char* p = dane; p != dane + dlugosc; ++p) {
-            if (ile + sizeof(Znak) > sizeof wynik) {
-                if (!zapisz(wynik, ile))
-                    return false;
-                ile = 0;
-            }
-            const auto kod = static_cast<unsigned char>(*p);
-            if (kod < 0x80) {
-                wynik[ile++] = *p;
-                continue;
-            }
-            const Znak& znak = wysokie[kod - 0x80];
-            std::memcpy(wynik + ile, znak.bajty, znak.dlugosc);
-            ile += znak.dlugosc;
-        }
-        return zapisz(wynik, ile);
-    }
-
-    bool przeklad = false;
-    Znak wysokie[128]{};
-};
-
-Wyjscie wyjscie;
-std::streambuf* wyjscieStandardowe = nullptr;
-
 void przywrocTerminal()
 {
     if (surowy)
@@ -129,10 +102,138 @@ void przywrocTerminal()
         zapisz(przywrocenieTytulu, sizeof przywrocenieTytulu - 1);
 }
 
+// One line on standard error: the program, what failed and the system's
+// reason, in the locale's character set like everything the player reads.
+void powiedzOBledzie(const std::string& cp852, int blad)
+{
+    setlocale(LC_CTYPE, "");
+    setlocale(LC_MESSAGES, "");
+    Przeklad przeklad;
+    przeklad.zbuduj();
+    std::string linia = "kolbrat: ";
+    for (const char znak : cp852) {
+        char bajty[Przeklad::najdluzszy];
+        linia.append(bajty, przeklad.przeloz(static_cast<unsigned char>(znak), bajty));
+    }
+    linia += ": ";
+    linia += std::strerror(blad);
+    linia += '\n';
+    for (std::size_t zapisane = 0; zapisane < linia.size();) {
+        const ssize_t teraz = ::write(STDERR_FILENO, linia.data() + zapisane, linia.size() - zapisane);
+        if (teraz < 0 && errno == EINTR)
+            continue;
+        if (teraz <= 0)
+            return;
+        zapisane += static_cast<std::size_t>(teraz);
+    }
+}
+
+std::string nieMoznaCzytac()
+{
+    std::ostringstream tekst;
+    tekst << "nie mo" << char(z) << "na czyta" << char(c) << " standardowego wej" << char(s) << "cia";
+    return tekst.str();
+}
+
+std::string nieMoznaPisac()
+{
+    std::ostringstream tekst;
+    tekst << "nie mo" << char(z) << "na pisa" << char(c) << " na standardowe wyj" << char(s) << "cie";
+    return tekst.str();
+}
+
+// Output that cannot be written is a game played blind: it ends here, with
+// the terminal given back, as standard tools end.
+[[noreturn]] void zakonczPoBledzieZapisu(int blad)
+{
+    przywrocTerminal();
+    powiedzOBledzie(nieMoznaPisac(), blad);
+    _exit(1);
+}
+
+// Standard output. The game writes code page 852; a terminal gets each byte
+// above ASCII in its own character set, a pipe gets the bytes unchanged.
+class Wyjscie : public BuforWyjscia {
+public:
+    void przekladaj()
+    {
+        przeklad.zbuduj();
+        przekladany = true;
+    }
+
+protected:
+    bool wypisz(const char* dane, std::size_t ile) override
+    {
+        if (!(przekladany ? zapiszPrzelozone(dane, ile) : zapisz(dane, ile)))
+            zakonczPoBledzieZapisu(errno);
+        return true;
+    }
+
+private:
+    bool zapiszPrzelozone(const char* dane, std::size_t dlugosc)
+    {
+        char wynik[rozmiar];
+        std::size_t ile = 0;
+        for (const char* p = dane; p != dane + dlugosc; ++p) {
+            if (ile + Przeklad::najdluzszy > sizeof wynik) {
+                if (!zapisz(wynik, ile))
+                    return false;
+                ile = 0;
+            }
+            ile += przeklad.przeloz(static_cast<unsigned char>(*p), wynik + ile);
+        }
+        return zapisz(wynik, ile);
+    }
+
+    Przeklad przeklad;
+    bool przekladany = false;
+};
+
+// Standard input. A read that fails ends the input as its end does, and is
+// said at exit. The key wait gives back what it read past its key.
+class Wejscie : public std::streambuf {
+public:
+    Wejscie() { setg(bufor, bufor, bufor); }
+
+    void oddaj(const unsigned char* dane, std::size_t ile)
+    {
+        const std::size_t czeka = static_cast<std::size_t>(egptr() - gptr());
+        std::memmove(bufor, gptr(), czeka);
+        const std::size_t oddane = std::min(ile, sizeof bufor - czeka);
+        std::memcpy(bufor + czeka, dane, oddane);
+        setg(bufor, bufor, bufor + czeka + oddane);
+    }
+
+protected:
+    int_type underflow() override
+    {
+        if (gptr() < egptr())
+            return traits_type::to_int_type(*gptr());
+        if (bladOdczytu != 0)
+            return traits_type::eof();
+        const ssize_t przeczytane = czytaj(bufor, sizeof bufor);
+        if (przeczytane < 0)
+            zapamietajBladOdczytu(errno);
+        if (przeczytane <= 0)
+            return traits_type::eof();
+        setg(bufor, bufor, bufor + przeczytane);
+        return traits_type::to_int_type(*gptr());
+    }
+
+private:
+    char bufor[65536];
+};
+
+Wyjscie wyjscie;
+Wejscie wejscie;
+std::streambuf* wyjscieStandardowe = nullptr;
+std::streambuf* wejscieStandardowe = nullptr;
+
+// The flag first: a signal between the two then finds raw mode to undo.
 void wlaczSurowy()
 {
-    tcsetattr(STDIN_FILENO, TCSANOW, &surowe);
     surowy = 1;
+    tcsetattr(STDIN_FILENO, TCSANOW, &surowe);
 }
 
 void wylaczSurowy()
@@ -183,49 +284,74 @@ void przechwyc(int numer, void (*obsluga)(int))
     sigaction(numer, &dzialanie, nullptr);
 }
 
-// One byte of a key that sends several, if it comes in time.
-int dalszyBajt()
+// A terminal that takes control sequences; a dumb one shows them as text.
+bool znaSekwencje()
+{
+    const char* rodzaj = std::getenv("TERM");
+    return rodzaj != nullptr && *rodzaj != '\0' && std::strcmp(rodzaj, "dumb") != 0;
+}
+
+// How many of the bytes make up the first key, or 0 while its bytes are not
+// all there: ESC [ ... final byte (CSI), ESC O and one byte (SS3), ESC and a
+// key (Alt), a UTF-8 character whatever the locale says, since the terminal
+// sends it so, and otherwise one byte.
+std::size_t dlugoscKlawisza(const unsigned char* bajty, std::size_t ile)
+{
+    if (bajty[0] == 0x1B) {
+        if (ile < 2)
+            return 0;
+        if (bajty[1] == 'O')
+            return ile < 3 ? 0 : 3;
+        if (bajty[1] != '[') {
+            const std::size_t reszta = dlugoscKlawisza(bajty + 1, ile - 1);
+            return reszta == 0 ? 0 : 1 + reszta;
+        }
+        for (std::size_t i = 2; i < ile; ++i)
+            if (bajty[i] >= 0x40 && bajty[i] <= 0x7E)
+                return i + 1;
+        return 0;
+    }
+    const std::size_t dalsze = bajty[0] >= 0xF0 ? 3 : bajty[0] >= 0xE0 ? 2 : bajty[0] >= 0xC0 ? 1 : 0;
+    for (std::size_t i = 1; i <= dalsze; ++i) {
+        if (i == ile)
+            return 0;
+        if ((bajty[i] & 0xC0) != 0x80)
+            return i;
+    }
+    return dalsze + 1;
+}
+
+// A key's further bytes come together with its first, or a few milliseconds
+// behind over a slow line.
+bool dalszeBajtyWDrodze()
 {
     pollfd czekanie{STDIN_FILENO, POLLIN, 0};
-    unsigned char bajt = 0;
-    if (poll(&czekanie, 1, 50) <= 0 || ::read(STDIN_FILENO, &bajt, 1) != 1)
-        return -1;
-    return bajt;
+    return poll(&czekanie, 1, 50) > 0;
 }
 
-// The rest of an escape sequence (arrows, function keys, Alt) or of a UTF-8
-// character, so none of it reaches the next number read.
-void dokonczKlawisz(unsigned char pierwszy)
+// One key, whole; what came after it is left for the next line read. False
+// when the terminal has gone away or failed.
+bool wezKlawisz()
 {
-    if (pierwszy == 0x1B) {
-        int bajt = dalszyBajt();
-        if (bajt == '[') {
-            do
-                bajt = dalszyBajt();
-            while (bajt != -1 && (bajt < 0x40 || bajt > 0x7E));
-        } else if (bajt == 'O') {
-            dalszyBajt();
-        }
-        return;
-    }
-    if (!klawiszeUtf8)
-        return;
-    int dalsze = pierwszy >= 0xF0 ? 3 : pierwszy >= 0xE0 ? 2 : pierwszy >= 0xC0 ? 1 : 0;
-    while (dalsze-- > 0 && dalszyBajt() != -1) {
-    }
-}
-
-// False when the terminal has gone away.
-bool przeczytajKlawisz()
-{
-    unsigned char pierwszy = 0;
-    ssize_t przeczytane = 0;
-    do
-        przeczytane = ::read(STDIN_FILENO, &pierwszy, 1);
-    while (przeczytane < 0 && errno == EINTR);
-    if (przeczytane != 1)
+    unsigned char bajty[64];
+    ssize_t przeczytane = czytaj(bajty, sizeof bajty);
+    if (przeczytane < 0)
+        zapamietajBladOdczytu(errno);
+    if (przeczytane <= 0)
         return false;
-    dokonczKlawisz(pierwszy);
+    auto ile = static_cast<std::size_t>(przeczytane);
+    std::size_t dlugosc = dlugoscKlawisza(bajty, ile);
+    while (dlugosc == 0 && ile < sizeof bajty && dalszeBajtyWDrodze()) {
+        przeczytane = czytaj(bajty + ile, sizeof bajty - ile);
+        if (przeczytane <= 0)
+            break;
+        ile += static_cast<std::size_t>(przeczytane);
+        dlugosc = dlugoscKlawisza(bajty, ile);
+    }
+    // A key cut short is as much of it as came.
+    if (dlugosc == 0)
+        dlugosc = ile;
+    wejscie.oddaj(bajty + dlugosc, ile - dlugosc);
     return true;
 }
 
@@ -237,12 +363,13 @@ void przygotujKonsole()
     std::signal(SIGPIPE, SIG_DFL);
     terminalWyjscia = isatty(STDOUT_FILENO);
     terminalWejscia = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &zastany) == 0;
-    if (terminalWyjscia || terminalWejscia)
+    sekwencje = terminalWyjscia && znaSekwencje();
+    if (terminalWyjscia) {
         setlocale(LC_CTYPE, "");
-    klawiszeUtf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-    if (terminalWyjscia)
         wyjscie.przekladaj();
+    }
     wyjscieStandardowe = std::cout.rdbuf(&wyjscie);
+    wejscieStandardowe = std::cin.rdbuf(&wejscie);
     if (terminalWejscia) {
         surowe = zastany;
         surowe.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
@@ -250,24 +377,26 @@ void przygotujKonsole()
         surowe.c_cc[VTIME] = 0;
         przechwyc(SIGTSTP, poZatrzymaniu);
     }
-    przechwyc(SIGINT, poSygnale);
-    przechwyc(SIGTERM, poSygnale);
-    przechwyc(SIGHUP, poSygnale);
+    for (const int numer : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+        przechwyc(numer, poSygnale);
 }
 
-void zamknijKonsole()
+int zamknijKonsole()
 {
     std::cout.flush();
     przywrocTerminal();
     tytulUstawiony = 0;
     std::cout.rdbuf(wyjscieStandardowe);
+    std::cin.rdbuf(wejscieStandardowe);
+    if (bladOdczytu == 0)
+        return 0;
+    powiedzOBledzie(nieMoznaCzytac(), bladOdczytu);
+    return 1;
 }
 
 void wyczyscEkran()
 {
-    // The scrollback goes too, or scrolling back would beat the
-    // memory-training mode.
-    std::cout << (terminalWyjscia ? "\033[H\033[2J\033[3J" : "\f");
+    std::cout << (sekwencje ? "\033[H\033[2J\033[3J" : "\f");
 }
 
 void czekajNaKlawisz()
@@ -276,7 +405,7 @@ void czekajNaKlawisz()
     if (!terminalWejscia)
         return;
     wlaczSurowy();
-    const bool nacisniety = przeczytajKlawisz();
+    const bool nacisniety = wezKlawisz();
     wylaczSurowy();
     if (!nacisniety)
         std::cin.setstate(std::ios::eofbit | std::ios::failbit);
@@ -294,7 +423,7 @@ void pauza(int milisekundy)
 
 void ustawTytul(const char* tytul)
 {
-    if (!terminalWyjscia)
+    if (!sekwencje)
         return;
     std::cout << "\033[22;0t\033]0;" << tytul << '\a' << std::flush;
     tytulUstawiony = 1;

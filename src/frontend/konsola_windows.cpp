@@ -86,13 +86,14 @@ void przygotujKonsole()
     SetConsoleCtrlHandler(poZdarzeniu, TRUE);
 }
 
-void zamknijKonsole()
+int zamknijKonsole()
 {
     std::cout.flush();
     przywrocTytul();
     tytulZapamietany = false;
     if (wyjscieStandardowe != nullptr)
         std::cout.rdbuf(wyjscieStandardowe);
+    return 0;
 }
 
 void wyczyscEkran()

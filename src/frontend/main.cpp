@@ -5,6 +5,6 @@ int main()
 {
     przygotujKonsole();
     const int wynik = gra();
-    zamknijKonsole();
-    return wynik;
+    const int stanKonsoli = zamknijKonsole();
+    return wynik != 0 ? wynik : stanKonsoli;
 }

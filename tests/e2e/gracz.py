@@ -12,7 +12,7 @@ def do_klawisza(gra):
     """On the terminal: from the menu to the how-to-play screen, once the
     game waits there for a key."""
     gra.pisz("6\r")
-    gra.czekaj("radę!\r\n")
+    gra.czekaj("to dasz rad")
     w_surowym_trybie(gra)
 
 
@@ -81,10 +81,11 @@ def zgaduj_na_ekranie(test, gra, minimum, maksimum):
         test.assertLessEqual(dol, gora, "the hints contradict each other")
 
 
-def zagraj_runde(test, wybor, maksimum, znikaja=False, po_czasie=None):
+def zagraj_runde(test, wybor, maksimum, znikaja=False, po_czasie=None, **sesja):
     """A whole game through a pipe: the menu, one round of the chosen mode
-    over 1..maksimum played to its end, the menu again and choice 0."""
-    with Sesja() as gra:
+    over 1..maksimum played to its end, the menu again and choice 0. The
+    session is made with the arguments given."""
+    with Sesja(**sesja) as gra:
         test.assertEqual(gra.czekaj(MENU), gra.koduj(START))
         gra.pisz(wybor + "\n")
         test.assertEqual(gra.czekaj("odgadnać: \n"), gra.koduj(otwarcie(1, maksimum)))

@@ -8,6 +8,7 @@ import errno
 import fcntl
 import os
 import re
+import resource
 import select
 import shlex
 import subprocess
@@ -15,6 +16,7 @@ import termios
 import time
 
 import pyte
+import resource
 
 WINDOWS = os.environ.get("KOLBRAT_WINDOWS") == "1"
 
@@ -39,7 +41,8 @@ def cp852(tekst):
 def w_jezyku(jezyk="C.UTF-8", **inne):
     """This environment with the locale set by LANG alone, and other
     variables as given."""
-    env = dict(os.environ, LANG=jezyk, TERM="xterm", **inne)
+    env = dict(os.environ, LANG=jezyk, TERM="xterm")
+    env.update(inne)
     for zmienna in ("LC_ALL", "LC_CTYPE", "LANGUAGE"):
         env.pop(zmienna, None)
     return env
@@ -125,9 +128,21 @@ class Sesja:
     keyboard away and still read all the game writes. Every way runs the
     command it is given, the game itself by default."""
 
-    def __init__(self, tryb=POTOK, srodowisko=None, polecenie=None, tytul=""):
+    def __init__(self, tryb=POTOK, srodowisko=None, polecenie=None, tytul="",
+                 bez_blokowania=False, przed_startem=None):
+        """bez_blokowania: the game's pipes are non-blocking, as some
+        launchers hand them; przed_startem: run in the new process before
+        the game starts."""
         env = dict(os.environ if srodowisko is None else srodowisko)
         polecenie = polecenie or polecenie_gry()
+
+        def start():
+            # No core files of the signal tests in the source tree.
+            resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
+            if tryb == TERMINAL:
+                fcntl.ioctl(0, termios.TIOCSCTTY, 0)
+            if przed_startem is not None:
+                przed_startem()
         self.tryb = tryb
         self.surowe = b""
         self.zapis = b""
@@ -141,24 +156,28 @@ class Sesja:
         if tryb == TERMINAL:
             self.proces = subprocess.Popen(
                 polecenie, stdin=self.slave, stdout=self.slave, stderr=self.slave,
-                env=env, start_new_session=True,
-                preexec_fn=lambda: fcntl.ioctl(0, termios.TIOCSCTTY, 0))
+                env=env, start_new_session=True, preexec_fn=start)
             self.wejscie = self.wyjscie = self.master
         elif tryb == KLAWIATURA:
             self.proces = subprocess.Popen(polecenie, stdin=self.slave, stdout=subprocess.PIPE,
-                                           env=env, start_new_session=True)
+                                           env=env, start_new_session=True, preexec_fn=start)
             self.wejscie = self.master
             self.wyjscie = self.proces.stdout.fileno()
         else:
-            self.proces = subprocess.Popen(polecenie, stdin=subprocess.PIPE,
-                                           stdout=subprocess.PIPE, env=env)
-            self.wejscie = self.proces.stdin.fileno()
-            self.wyjscie = self.proces.stdout.fileno()
+            wejscie_gry, self.wejscie = os.pipe()
+            self.wyjscie, wyjscie_gry = os.pipe()
+            for koniec in (wejscie_gry, wyjscie_gry):
+                os.set_blocking(koniec, not bez_blokowania)
+            self.proces = subprocess.Popen(polecenie, stdin=wejscie_gry, stdout=wyjscie_gry,
+                                           env=env, preexec_fn=start)
+            os.close(wejscie_gry)
+            os.close(wyjscie_gry)
 
     def bez_klawiatury(self):
         """Closes the game's input: the pipe's end, or the terminal hung up."""
-        if self.proces.stdin is not None:
-            self.proces.stdin.close()
+        if self.tryb == POTOK:
+            os.close(self.wejscie)
+            self.wejscie = None
         else:
             os.close(self.master)
             os.close(self.slave)
@@ -280,12 +299,14 @@ class Sesja:
         if self.proces.poll() is None:
             self.proces.kill()
             self.proces.wait()
-        for fd in (self.master, self.slave):
+        deskryptory = (self.master, self.slave)
+        if self.tryb == POTOK:
+            deskryptory = (self.wejscie, self.wyjscie)
+        for fd in deskryptory:
             if fd is not None:
                 os.close(fd)
-        for strumien in (self.proces.stdin, self.proces.stdout):
-            if strumien is not None:
-                strumien.close()
+        if self.proces.stdout is not None:
+            self.proces.stdout.close()
 
     def __enter__(self):
         return self

@@ -58,6 +58,23 @@ class MenuWTerminalu(unittest.TestCase):
             _, kod = gra.reszta()
             self.assertEqual(kod, 0)
 
+    def test_glupi_terminal_bez_sekwencji_sterujacych_z_literami(self):
+        for term in ("dumb", "", None):
+            srodowisko = w_jezyku(TERM=term or "")
+            if term is None:
+                del srodowisko["TERM"]
+            with self.subTest(TERM=term), Sesja(TERMINAL, srodowisko=srodowisko) as gra:
+                gra.czekaj("     0. Wyjść\r\n")
+                gra.pisz("6\r")
+                gra.czekaj("radę!\r\n")
+                gra.pisz("x")
+                gra.czekaj("     0. Wyjść\r\n")
+                gra.pisz("0\r")
+                _, kod = gra.reszta()
+                self.assertEqual(kod, 0)
+                self.assertNotIn(b"\x1b", gra.zapis)
+                self.assertEqual(gra.zapis.count(b"\f"), 3)
+
     def test_stty_po_grze_jak_przed_nia(self):
         with Sesja(TERMINAL, srodowisko=w_jezyku()) as gra:
             przed = subprocess.run(["stty", "-g"], stdin=gra.slave, capture_output=True).stdout

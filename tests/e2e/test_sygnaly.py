@@ -2,6 +2,7 @@ import os
 import shlex
 import tempfile
 import signal
+import time
 import unittest
 
 from gracz import do_klawisza, w_surowym_trybie
@@ -27,56 +28,91 @@ class Sygnaly(unittest.TestCase):
 
     def test_sygnal_w_kazdym_miejscu(self):
         miejsca = {"a key wait": do_klawisza, "a hint's pause": w_pauzie, "a line read": w_odczycie}
-        sposoby = {
-            "SIGINT": lambda gra: gra.sygnal(signal.SIGINT),
-            "Ctrl-C": lambda gra: gra.pisz("\x03"),
-            "SIGTERM": lambda gra: gra.sygnal(signal.SIGTERM),
-            "SIGHUP": lambda gra: gra.sygnal(signal.SIGHUP),
-        }
-        numery = {"SIGINT": signal.SIGINT, "Ctrl-C": signal.SIGINT,
-                  "SIGTERM": signal.SIGTERM, "SIGHUP": signal.SIGHUP}
+        sposoby = (
+            ("SIGINT", lambda gra: gra.sygnal(signal.SIGINT), signal.SIGINT),
+            ("Ctrl-C", lambda gra: gra.pisz("\x03"), signal.SIGINT),
+            ("SIGTERM", lambda gra: gra.sygnal(signal.SIGTERM), signal.SIGTERM),
+            ("SIGHUP", lambda gra: gra.sygnal(signal.SIGHUP), signal.SIGHUP),
+            ("SIGQUIT", lambda gra: gra.sygnal(signal.SIGQUIT), signal.SIGQUIT),
+            ("Ctrl-\\", lambda gra: gra.pisz("\x1c"), signal.SIGQUIT),
+        )
         for miejsce, dojdz in miejsca.items():
-            for sposob, wyslij in sposoby.items():
+            for sposob, wyslij, numer in sposoby:
                 with self.subTest(sposob + " during " + miejsce), \
-                        Sesja(TERMINAL, srodowisko=w_jezyku()) as gra:
+                        Sesja(TERMINAL, srodowisko=w_jezyku(), tytul="powloka") as gra:
                     gra.czekaj("     0. Wyjść\r\n")
                     dojdz(gra)
                     wyslij(gra)
                     _, kod = gra.reszta()
-                    self.assertEqual(kod, -numery[sposob])
+                    self.assertEqual(kod, -numer)
                     self.assertEqual(gra.ustawienia(), gra.przed)
+                    self.assertEqual(gra.widok.tytul(), "powloka")
 
-
-    def test_ctrl_z_oddaje_terminal_powlosce_a_fg_wraca_do_klawisza(self):
-        with tempfile.TemporaryDirectory() as katalog:
-            env = dict(w_jezyku(), PS1="gotowe> ", HISTFILE="/dev/null", TERM="dumb")
-            powloka = ["bash", "--norc", "--noprofile", "--noediting", "-i"]
-
-            def stty(nazwa):
-                plik = os.path.join(katalog, nazwa)
-                gra.pisz("stty -g >%s\r" % plik)
-                gra.czekaj("gotowe> ")
-                with open(plik) as odczyt:
-                    return odczyt.read()
-
-            with Sesja(TERMINAL, srodowisko=env, polecenie=powloka) as gra:
-                gra.czekaj("gotowe> ")
-                przed = stty("przed")
-                gra.pisz(shlex.join(polecenie_gry()) + "\r")
+    def test_sygnal_zignorowany_przez_uruchamiajacego_zostaje_zignorowany(self):
+        for numer in (signal.SIGHUP, signal.SIGINT, signal.SIGQUIT):
+            with self.subTest(signal.Signals(numer).name), \
+                    Sesja(TERMINAL, srodowisko=w_jezyku(),
+                          przed_startem=lambda: signal.signal(numer, signal.SIG_IGN)) as gra:
                 gra.czekaj("     0. Wyjść\r\n")
                 do_klawisza(gra)
-                gra.pisz("\x1a")
-                self.assertIn(b"Stopped", gra.czekaj("gotowe> "))
-                self.assertEqual(stty("zatrzymana"), przed)
-                gra.pisz("fg\r")
-                w_surowym_trybie(gra)
+                gra.sygnal(numer)
+                self.assertEqual(gra.cisza(0.3), b"")
+                self.assertIsNone(gra.proces.poll(), "the game must go on, as under nohup")
                 gra.pisz("x")
                 gra.czekaj("     0. Wyjść\r\n")
                 gra.pisz("0\r")
-                gra.czekaj("gotowe> ")
-                self.assertEqual(stty("po"), przed)
-                gra.pisz("exit\r")
                 self.assertEqual(gra.reszta()[1], 0)
+
+    def test_ctrl_z_oddaje_terminal_powlosce_a_fg_wraca_do_klawisza(self):
+        with tempfile.TemporaryDirectory() as katalog, w_powloce() as gra:
+            przed = stty(gra, katalog, "przed")
+            gra.pisz(shlex.join(polecenie_gry()) + "\r")
+            gra.czekaj("     0. Wyjść\r\n")
+            do_klawisza(gra)
+            gra.pisz("\x1a")
+            self.assertIn(b"Stopped", gra.czekaj("gotowe> "))
+            self.assertEqual(stty(gra, katalog, "zatrzymana"), przed)
+            gra.pisz("fg\r")
+            w_surowym_trybie(gra)
+            gra.pisz("x")
+            gra.czekaj("     0. Wyjść\r\n")
+            gra.pisz("0\r")
+            gra.czekaj("gotowe> ")
+            self.assertEqual(stty(gra, katalog, "po"), przed)
+            gra.pisz("exit\r")
+            self.assertEqual(gra.reszta()[1], 0)
+
+    def test_ctrl_z_w_pauzie_wskazowki_a_po_fg_reszta_pauzy(self):
+        with w_powloce() as gra:
+            gra.pisz(shlex.join(polecenie_gry()) + "\r")
+            gra.czekaj("     0. Wyjść\r\n")
+            w_pauzie(gra)
+            gra.pisz("\x1a")
+            self.assertIn(b"Stopped", gra.czekaj("gotowe> "))
+            # Stopped for longer than the whole pause: the time stopped does
+            # not count, so after fg the hint is not wiped at once.
+            time.sleep(2.2)
+            gra.pisz("fg\r")
+            self.assertNotIn(gra.koduj("jescze raz"), gra.cisza(0.5))
+            gra.czekaj("Spróbuj jescze raz: \r\n", limit=3)
+
+
+def w_powloce():
+    """An interactive bash with job control in a terminal, at its prompt. Its
+    TERM is dumb, as the shell would otherwise edit its line with escapes."""
+    env = dict(w_jezyku(), PS1="gotowe> ", HISTFILE="/dev/null", TERM="dumb")
+    gra = Sesja(TERMINAL, srodowisko=env, polecenie=["bash", "--norc", "--noprofile", "--noediting", "-i"])
+    gra.czekaj("gotowe> ")
+    return gra
+
+
+def stty(gra, katalog, nazwa):
+    """The terminal's settings as the shell's stty sees them."""
+    plik = os.path.join(katalog, nazwa)
+    gra.pisz("stty -g >%s\r" % plik)
+    gra.czekaj("gotowe> ")
+    with open(plik) as odczyt:
+        return odczyt.read()
 
 
 if __name__ == "__main__":

@@ -56,7 +56,10 @@ std::string cp852(const std::string& utf8)
 } // namespace testowa
 
 void przygotujKonsole() {}
-void zamknijKonsole() {}
+int zamknijKonsole()
+{
+    return 0;
+}
 
 void wyczyscEkran()
 {

@@ -1,0 +1,54 @@
+#include "przeklad.h"
+
+#include "litery.h"
+
+#include <cstring>
+
+#include <iconv.h>
+#include <langinfo.h>
+
+namespace {
+
+// False where the character set lacks the letter.
+bool przelozZnak(iconv_t konwersja, unsigned char kod, char* cel, unsigned char& dlugosc)
+{
+    char wejscie = static_cast<char>(kod);
+    char* we = &wejscie;
+    std::size_t zostalo = 1;
+    char* wy = cel;
+    std::size_t miejsce = Przeklad::najdluzszy;
+    const bool udane = iconv(konwersja, &we, &zostalo, &wy, &miejsce) != static_cast<std::size_t>(-1) && wy != cel;
+    // Back to the initial shift state, so that every letter stands alone.
+    iconv(konwersja, nullptr, nullptr, nullptr, nullptr);
+    dlugosc = static_cast<unsigned char>(wy - cel);
+    return udane;
+}
+
+} // namespace
+
+void Przeklad::zbuduj()
+{
+    const iconv_t konwersja = iconv_open(nl_langinfo(CODESET), "CP852");
+    const bool jestKonwersja = konwersja != reinterpret_cast<iconv_t>(-1);
+    for (int kod = 0x80; kod < 0x100; ++kod) {
+        const auto bajt = static_cast<unsigned char>(kod);
+        Znak& znak = wysokie[kod - 0x80];
+        if (!jestKonwersja || !przelozZnak(konwersja, bajt, znak.bajty, znak.dlugosc)) {
+            znak.bajty[0] = bezOgonka(bajt);
+            znak.dlugosc = 1;
+        }
+    }
+    if (jestKonwersja)
+        iconv_close(konwersja);
+}
+
+std::size_t Przeklad::przeloz(unsigned char kod, char* cel) const
+{
+    if (kod < 0x80) {
+        *cel = static_cast<char>(kod);
+        return 1;
+    }
+    const Znak& znak = wysokie[kod - 0x80];
+    std::memcpy(cel, znak.bajty, znak.dlugosc);
+    return znak.dlugosc;
+}
