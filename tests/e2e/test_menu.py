@@ -64,30 +64,28 @@ class MenuWTerminalu(unittest.TestCase):
             if term is None:
                 del srodowisko["TERM"]
             with self.subTest(TERM=term), Sesja(TERMINAL, srodowisko=srodowisko) as gra:
-                gra.czekaj("     0. Wyjść\r\n")
-                gra.pisz("6\r")
-                gra.czekaj("radę!\r\n")
-                gra.pisz("x")
-                gra.czekaj("     0. Wyjść\r\n")
-                gra.pisz("0\r")
-                _, kod = gra.reszta()
-                self.assertEqual(kod, 0)
+                self.assertEqual(jak_grac_i_wyjscie(gra, "x"), 0)
                 self.assertNotIn(b"\x1b", gra.zapis)
                 self.assertEqual(gra.zapis.count(b"\f"), 3)
 
     def test_stty_po_grze_jak_przed_nia(self):
         with Sesja(TERMINAL, srodowisko=w_jezyku()) as gra:
             przed = subprocess.run(["stty", "-g"], stdin=gra.slave, capture_output=True).stdout
-            gra.czekaj("     0. Wyj")
-            gra.pisz("6\r")
-            gra.czekaj("radę!")
-            gra.pisz("\x1b[A")
-            gra.czekaj("     0. Wyj")
-            gra.pisz("0\r")
-            _, kod = gra.reszta()
-            self.assertEqual(kod, 0)
+            self.assertEqual(jak_grac_i_wyjscie(gra, "\x1b[A"), 0)
             po = subprocess.run(["stty", "-g"], stdin=gra.slave, capture_output=True).stdout
             self.assertEqual(po, przed)
+
+
+def jak_grac_i_wyjscie(gra, klawisz):
+    """On the terminal: the how-to-play screen, left with the key, then
+    choice 0; the exit status."""
+    gra.czekaj("     0. Wyjść\r\n")
+    gra.pisz("6\r")
+    gra.czekaj("radę!\r\n")
+    gra.pisz(klawisz)
+    gra.czekaj("     0. Wyjść\r\n")
+    gra.pisz("0\r")
+    return gra.reszta()[1]
 
 
 if __name__ == "__main__":
