@@ -2,6 +2,7 @@
 # Builds the game and plays it, or builds it and runs every test.
 #   tools/dev.sh play    build and start the game
 #   tools/dev.sh test    build and run the whole test suite
+#   tools/dev.sh slow    the whole rounds with real pauses, labelled slow
 #   tools/dev.sh windows cross-build kolbrat.exe and run its tests under wine
 #   tools/dev.sh sanitize  every test on a build with ASan and UBSan
 #   tools/dev.sh fuzz [S]  fuzz the whole game for S seconds (default 60)
@@ -53,6 +54,11 @@ case "${1:-}" in
     need cmake g++ make libgtest-dev python3 python3-pyte coreutils groff-base
     suite dev
     ;;
+  slow)
+    need cmake g++ make libgtest-dev python3 python3-pyte coreutils groff-base
+    build dev
+    ctest --preset slow -j "$(nproc)"
+    ;;
   windows)
     need cmake make g++-mingw-w64-x86-64-posix wine wine64 python3 python3-pyte
     suite windows
@@ -62,7 +68,9 @@ case "${1:-}" in
     suite sanitize
     ;;
   fuzz)
-    need cmake clang libclang-rt-14-dev make libgtest-dev python3
+    need cmake clang make libgtest-dev python3
+    # libFuzzer comes with the runtime of the clang that is installed.
+    need "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
     build fuzz kolbrat_fuzz
     ctest --preset fuzz -R '^fuzz\.'
     # New finds go to a scratch folder; the repository's corpus stays as it is.
@@ -96,7 +104,7 @@ case "${1:-}" in
     echo "$pakiet: $(dpkg-deb -f "$pakiet" Depends)"
     ;;
   *)
-    echo "usage: $0 play|test|windows|sanitize|fuzz [seconds]|benchmark|package" >&2
+    echo "usage: $0 play|test|slow|windows|sanitize|fuzz [seconds]|benchmark|package" >&2
     exit 2
     ;;
 esac

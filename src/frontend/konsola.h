@@ -30,8 +30,3 @@ void ustawTytul(const char* tytul);
 
 // Calendar time in whole seconds: the seed of every round.
 std::uint32_t sekundyTeraz();
-
-// The game's generator, the same on every platform: values from 0 to 32767,
-// depending only on the seed.
-void zasiej(std::uint32_t ziarno);
-int liczbaLosowa();

@@ -25,6 +25,7 @@
 #include <sstream>
 #include <string>
 
+#include <langinfo.h>
 #include <locale.h>
 #include <poll.h>
 #include <termios.h>
@@ -109,7 +110,7 @@ void powiedzOBledzie(const std::string& cp852, int blad)
     setlocale(LC_CTYPE, "");
     setlocale(LC_MESSAGES, "");
     Przeklad przeklad;
-    przeklad.zbuduj();
+    przeklad.zbuduj(nl_langinfo(CODESET));
     std::string linia = "kolbrat: ";
     for (const char znak : cp852) {
         char bajty[Przeklad::najdluzszy];
@@ -157,7 +158,7 @@ class Wyjscie : public BuforWyjscia {
 public:
     void przekladaj()
     {
-        przeklad.zbuduj();
+        przeklad.zbuduj(nl_langinfo(CODESET));
         przekladany = true;
     }
 
@@ -427,9 +428,4 @@ void ustawTytul(const char* tytul)
         return;
     std::cout << "\033[22;0t\033]0;" << tytul << '\a' << std::flush;
     tytulUstawiony = 1;
-}
-
-std::uint32_t sekundyTeraz()
-{
-    return static_cast<std::uint32_t>(std::time(nullptr));
 }

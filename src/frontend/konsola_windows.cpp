@@ -4,7 +4,6 @@
 
 #include "bufor_wyjscia.h"
 
-#include <ctime>
 #include <iostream>
 
 #include <conio.h>
@@ -138,9 +137,4 @@ void pauza(int milisekundy)
 void ustawTytul(const char* tytul)
 {
     SetConsoleTitleA(tytul);
-}
-
-std::uint32_t sekundyTeraz()
-{
-    return static_cast<std::uint32_t>(std::time(nullptr));
 }

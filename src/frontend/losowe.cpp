@@ -1,4 +1,4 @@
-#include "konsola.h"
+#include "losowe.h"
 
 // The linear congruential generator of the Windows C runtime, so that a seed
 // draws the same numbers in every build and on the game's home platform.

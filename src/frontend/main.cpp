@@ -4,7 +4,6 @@
 int main()
 {
     przygotujKonsole();
-    const int wynik = gra();
-    const int stanKonsoli = zamknijKonsole();
-    return wynik != 0 ? wynik : stanKonsoli;
+    gra();
+    return zamknijKonsole();
 }

@@ -9,7 +9,6 @@
 #include "../screens/ekrany.h"
 
 #include <iostream>
-#include <limits>
 
 namespace {
 
@@ -34,10 +33,8 @@ bool wczytajWybor(int& wybor)
 {
     if (std::cin >> wybor)
         return true;
-    if (std::cin.eof())
+    if (!odrzucWiersz())
         return false;
-    std::cin.clear();
-    std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
     wybor = -1;
     return true;
 }
@@ -52,10 +49,10 @@ int menu()
         return 1;
     switch (wybor) {
     case 0: break;
-    case 1: Losuj(100, 0, 1, 0); break;
-    case 2: Losuj(1000, 0, 1, 0); break;
-    case 3: Losuj(10000, 0, 1, 0); break;
-    case 4: Losuj(10000, 1, 1, 2000); break;
+    case 1: Losuj(maksimumProste, 0, 1, 0); break;
+    case 2: Losuj(maksimumSrednie, 0, 1, 0); break;
+    case 3: Losuj(maksimumZaawansowane, 0, 1, 0); break;
+    case 4: Losuj(maksimumZaawansowane, 1, 1, 2000); break;
     case 5: WlasnyTryb(); break;
     case 6: JakGrac(); break;
     case 7: ONas(); break;
@@ -69,7 +66,7 @@ int menu()
     return (wybor == 0 || koniecWejscia()) ? 1 : 0;
 }
 
-int gra()
+void gra()
 {
     ustawTytul("Kolbrat 0.3 Radar Ozovero");
     naglowek(0);
@@ -78,5 +75,4 @@ int gra()
         koniec = menu();
         naglowek(1);
     } while (koniec == 0);
-    return 0;
 }

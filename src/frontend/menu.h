@@ -6,4 +6,4 @@ int menu();
 
 // The whole game from the title to the last banner; main's body, callable
 // from a test.
-int gra();
+void gra();

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include <iconv.h>
-#include <langinfo.h>
 
 namespace {
 
@@ -26,9 +25,9 @@ bool przelozZnak(iconv_t konwersja, unsigned char kod, char* cel, unsigned char&
 
 } // namespace
 
-void Przeklad::zbuduj()
+void Przeklad::zbuduj(const char* zestawZnakow)
 {
-    const iconv_t konwersja = iconv_open(nl_langinfo(CODESET), "CP852");
+    const iconv_t konwersja = iconv_open(zestawZnakow, "CP852");
     const bool jestKonwersja = konwersja != reinterpret_cast<iconv_t>(-1);
     for (int kod = 0x80; kod < 0x100; ++kod) {
         const auto bajt = static_cast<unsigned char>(kod);

@@ -1,6 +1,6 @@
-// The game's code page 852 bytes in the character set of the C locale that
-// is in force when the table is made: every byte above ASCII becomes its
-// letter in that set, or the bare letter where the set has none.
+// The game's code page 852 bytes in another character set, as iconv names
+// it: every byte above ASCII becomes its letter in that set, or the bare
+// letter where the set has none.
 #pragma once
 
 #include <cstddef>
@@ -9,8 +9,8 @@ class Przeklad {
 public:
     static constexpr std::size_t najdluzszy = 7;
 
-    // Makes the table for the locale's character set, once.
-    void zbuduj();
+    // Makes the table, once; the console passes its locale's character set.
+    void zbuduj(const char* zestawZnakow);
     // The bytes of one code page 852 byte, at most najdluzszy, into cel;
     // how many.
     std::size_t przeloz(unsigned char kod, char* cel) const;

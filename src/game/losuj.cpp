@@ -3,6 +3,7 @@
 #include "wejscie.h"
 #include "../frontend/konsola.h"
 #include "../frontend/litery.h"
+#include "../frontend/losowe.h"
 #include "../frontend/naglowek.h"
 
 #include <iostream>
@@ -16,11 +17,12 @@ std::uint32_t wylosuj(std::uint32_t minimum, std::uint32_t maksimum)
     return minimum + r % (maksimum - minimum + 1);
 }
 
-// The how-to-play screen promises a bonus for good play on the menu's own
-// ranges: it tells of the hidden mode.
+// The how-to-play screen promises a bonus for good play.
 void bonus(int proby, std::uint32_t maksimum)
 {
-    if (proby > 4 || (maksimum != 100 && maksimum != 1000 && maksimum != 10000))
+    const bool zakresMenu
+        = maksimum == maksimumProste || maksimum == maksimumSrednie || maksimum == maksimumZaawansowane;
+    if (proby > 4 || !zakresMenu)
         return;
     std::cout << "BONUS: Masz bonus! Jak napiszesz w \"MENU\" liczbe 19, wlaczy sie super trudny" << std::endl;
     std::cout << " tryb!  1-300000, jedna sekunda na zobaczenie wskazowki!" << std::endl;
@@ -34,9 +36,10 @@ void Losuj(std::uint32_t maksimum, int tryb, std::uint32_t minimum, int czas)
     const std::uint32_t wylosowana = wylosuj(minimum, maksimum);
     std::cout << "Wylosowano liczb" << char(e) << " z zakresu od " << minimum << " do " << maksimum << "!" << std::endl;
     std::cout << " Spr" << char(o) << "buj odgadna" << char(c) << ": " << std::endl;
+    // The drawn number is never 0, so the first guess is always asked for.
     std::uint32_t odpowiedz = 0;
     int proby = 0;
-    while (odpowiedz != wylosowana) {
+    for (;;) {
         ++proby;
         if (!wczytajLiczbe(odpowiedz))
             return;

@@ -40,16 +40,23 @@ std::istream& czytajBezZnaku(std::istream& we, std::uint32_t& liczba)
     return we;
 }
 
+bool odrzucWiersz()
+{
+    if (std::cin.eof())
+        return false;
+    std::cin.clear();
+    std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    return true;
+}
+
 namespace {
 
 // After a failed read: drop what is left of the line and tell the player so.
 // False when the read failed because the input has ended.
 bool wyjasnijBlad()
 {
-    if (std::cin.eof())
+    if (!odrzucWiersz())
         return false;
-    std::cin.clear();
-    std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
     std::cout << "Czy wiesz, ze ta liczba ma by" << char(c) << " w systemie dziesi" << char(a) << "tkowym?" << std::endl;
     std::cout << " Wprowad" << char(x) << " jeszcze raz: " << std::flush;
     return true;

@@ -10,6 +10,11 @@
 // extraction it never wraps "-7" into a huge number.
 std::istream& czytajBezZnaku(std::istream& we, std::uint32_t& liczba);
 
+// After a read that failed on text that is no number: the failure cleared
+// and the rest of the line dropped. False, with nothing done, when the read
+// failed because the input has ended.
+bool odrzucWiersz();
+
 // Read from standard input until a number comes: every failed read drops the
 // rest of its line and asks again with the decimal-system lines. False only
 // when the input has ended.

@@ -46,7 +46,9 @@ int wmin()
         std::cout << "Wprowad" << char(x) << " liczb" << char(e) << " minimaln" << char(a) << "(Max 4294934528!, Min 0!)(\"x\" w \"Losowanie od " << wpis << " do x\")" << std::endl;
         if (!wczytajLiczbe(wpis))
             return 0;
-        if (wpis > 0 && static_cast<std::uint32_t>(wpis) <= 4294934527u)
+        // The prompt's "Max 4294934528" is beyond any signed 32-bit entry, so
+        // only the lower limit can reject one.
+        if (wpis > 0)
             return wpis;
         std::cout << "Liczba jest z poza zakresu!!!" << std::endl;
     }

@@ -160,7 +160,8 @@ class Sesja:
             self.wejscie = self.wyjscie = self.master
         elif tryb == KLAWIATURA:
             self.proces = subprocess.Popen(polecenie, stdin=self.slave, stdout=subprocess.PIPE,
-                                           env=env, start_new_session=True, preexec_fn=start)
+                                           stderr=subprocess.PIPE, env=env, start_new_session=True,
+                                           preexec_fn=start)
             self.wejscie = self.master
             self.wyjscie = self.proces.stdout.fileno()
         else:
@@ -169,7 +170,7 @@ class Sesja:
             for koniec in (wejscie_gry, wyjscie_gry):
                 os.set_blocking(koniec, not bez_blokowania)
             self.proces = subprocess.Popen(polecenie, stdin=wejscie_gry, stdout=wyjscie_gry,
-                                           env=env, preexec_fn=start)
+                                           stderr=subprocess.PIPE, env=env, preexec_fn=start)
             os.close(wejscie_gry)
             os.close(wyjscie_gry)
 
@@ -292,6 +293,12 @@ class Sesja:
         self.odczytane = len(self.zapis)
         return kawalek, self.proces.wait()
 
+    def bledy(self):
+        """What the game wrote on standard error, once it has ended; through
+        pipes only (on a terminal it is on the screen)."""
+        self.proces.wait()
+        return self.proces.stderr.read()
+
     def sygnal(self, numer):
         self.proces.send_signal(numer)
 
@@ -305,8 +312,9 @@ class Sesja:
         for fd in deskryptory:
             if fd is not None:
                 os.close(fd)
-        if self.proces.stdout is not None:
-            self.proces.stdout.close()
+        for strumien in (self.proces.stdout, self.proces.stderr):
+            if strumien is not None:
+                strumien.close()
 
     def __enter__(self):
         return self

@@ -6,8 +6,9 @@ from kolbrat import KLAWIATURA, WINDOWS, Sesja
 
 
 class KoniecWejscia(unittest.TestCase):
-    """Wherever the input ends, the game ends at once: exit status 0, and
-    nothing after the screen it was on but the closing clear and banner."""
+    """Wherever the input ends, the game ends at once: exit status 0, no
+    word on standard error, and nothing after the screen it was on but the
+    closing clear and banner."""
 
     def sprawdz(self, gra, wejscie, ekran):
         gra.pisz(wejscie)
@@ -16,6 +17,7 @@ class KoniecWejscia(unittest.TestCase):
         koniec = time.monotonic()
         self.assertEqual(gra.reszta(), (gra.koduj(KONIEC), 0))
         self.assertLess(time.monotonic() - koniec, 1)
+        self.assertEqual(gra.bledy(), b"")
 
     def test_przy_kazdym_odczycie(self):
         przypadki = (
@@ -35,8 +37,8 @@ class KoniecWejscia(unittest.TestCase):
                               "so its key wait never sees the keyboard gone")
     def test_przy_klawiszu_gdy_terminal_znika(self):
         with Sesja(KLAWIATURA) as gra:
+            # A terminal that hangs up is the keyboard's end, not a failure.
             self.sprawdz(gra, "7\n", EKRAN + O_NAS)
-            self.assertEqual(gra.odczytane, len(gra.zapis))
 
 
 if __name__ == "__main__":

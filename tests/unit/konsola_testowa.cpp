@@ -9,11 +9,14 @@
 namespace testowa {
 
 std::vector<std::string> zdarzenia;
-std::uint32_t zegar = 0;
-bool bezKlawiatury = false;
 
-std::string uruchom(const std::string& wejscie, const std::function<void()>& dzialanie)
+namespace {
+Konsola konsola;
+}
+
+std::string uruchom(const std::string& wejscie, const std::function<void()>& dzialanie, Konsola ustawienia)
 {
+    konsola = ustawienia;
     std::istringstream we(wejscie);
     std::ostringstream wy;
     std::streambuf* staryWe = std::cin.rdbuf(we.rdbuf());
@@ -69,7 +72,7 @@ void wyczyscEkran()
 void czekajNaKlawisz()
 {
     testowa::zdarzenia.push_back("klawisz");
-    if (testowa::bezKlawiatury)
+    if (testowa::konsola.bezKlawiatury)
         std::cin.setstate(std::ios::eofbit | std::ios::failbit);
 }
 
@@ -82,5 +85,5 @@ void ustawTytul(const char*) {}
 
 std::uint32_t sekundyTeraz()
 {
-    return testowa::zegar;
+    return testowa::konsola.zegar;
 }

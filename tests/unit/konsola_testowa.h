@@ -10,14 +10,21 @@
 
 namespace testowa {
 
-// "klawisz" for every key wait, "pauza N" for every pause of N ms.
-extern std::vector<std::string> zdarzenia;
-extern std::uint32_t zegar;
-// Key waits find the keyboard gone, as when the terminal is closed.
-extern bool bezKlawiatury;
+// How the console stands for a run.
+struct Konsola {
+    // The clock, in seconds: seed 12345 draws 7584 first.
+    std::uint32_t zegar = 12345;
+    // Key waits find the keyboard gone, as when the terminal is closed.
+    bool bezKlawiatury = false;
+};
 
-// Runs one piece of the game on the given input and returns all it wrote.
-std::string uruchom(const std::string& wejscie, const std::function<void()>& dzialanie);
+// What the last run did: "klawisz" for every key wait, "pauza N" for every
+// pause of N ms.
+extern std::vector<std::string> zdarzenia;
+
+// Runs one piece of the game on the given input, on a console set up afresh
+// as given, and returns all it wrote.
+std::string uruchom(const std::string& wejscie, const std::function<void()>& dzialanie, Konsola konsola = {});
 
 // A text as the player reads it, in the game's own code page 852 bytes.
 std::string cp852(const std::string& utf8);

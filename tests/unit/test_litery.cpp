@@ -1,13 +1,16 @@
 #include "konsola_testowa.h"
 #include "oczekiwane.h"
 
-#include "frontend/konsola.h"
 #include "frontend/litery.h"
+#include "frontend/losowe.h"
 #include "frontend/naglowek.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <iostream>
+#include <vector>
 
 namespace {
 
@@ -45,14 +48,27 @@ TEST(Naglowek, ZCzyszczeniemNajpierwCzysciEkran)
     EXPECT_EQ(testowa::uruchom("", [] { naglowek(1); }), oczekiwane::ekran);
 }
 
-TEST(Losowanie, ToSamoZiarnoDajeTeSameLiczbyJakWRuntimieWindows)
+TEST(Losowanie, ZiarnoDajeTenSamCiagCoRuntimeWindows)
 {
-    zasiej(12345);
-    EXPECT_EQ(liczbaLosowa(), 7584);
-    const int drugaZCiagu = liczbaLosowa();
-    zasiej(12345);
-    EXPECT_EQ(liczbaLosowa(), 7584);
-    EXPECT_EQ(liczbaLosowa(), drugaZCiagu);
+    struct Ciag {
+        std::uint32_t ziarno;
+        std::vector<int> liczby;
+    };
+    const Ciag ciagi[] = {
+        {1, {41, 18467, 6334, 26500}},
+        {12345, {7584, 19164, 25795, 22125}},
+    };
+    for (const Ciag& ciag : ciagi) {
+        SCOPED_TRACE(ciag.ziarno);
+        // Twice: a seed starts its sequence afresh whatever came before.
+        for (int raz = 0; raz < 2; ++raz) {
+            zasiej(ciag.ziarno);
+            std::vector<int> liczby;
+            for (std::size_t i = 0; i < ciag.liczby.size(); ++i)
+                liczby.push_back(liczbaLosowa());
+            EXPECT_EQ(liczby, ciag.liczby);
+        }
+    }
 }
 
 TEST(Losowanie, LiczbyNieWychodzaPozaZeroDo32767)

@@ -12,17 +12,9 @@ namespace {
 
 using testowa::cp852;
 
-// Seed 12345 draws 7584 first, so with the clock at 12345 every round's
-// number is known: 85 over 1..100, 585 over 1..1000, 7585 over 1..10000 and
-// over the hidden mode's 1..3000000.
-class Runda : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        testowa::zegar = 12345;
-        testowa::bezKlawiatury = false;
-    }
-};
+// The console double's clock stands at 12345, whose seed draws 7584 first,
+// so every round's number is known: 85 over 1..100, 585 over 1..1000, 7585
+// over 1..10000 and over the hidden mode's 1..3000000.
 
 std::string runda(const std::string& wejscie, std::uint32_t maksimum, int tryb = 0,
                   std::uint32_t minimum = 1, int czas = 0)
@@ -46,19 +38,19 @@ std::string brawo(int proby)
     return "Brawo! Oto liczba twoich prób : " + std::to_string(proby) + "!!!\n";
 }
 
-TEST_F(Runda, TrafienieZaPierwszymRazemToJednaProbaIBonus)
+TEST(Runda, TrafienieZaPierwszymRazemToJednaProbaIBonus)
 {
     EXPECT_EQ(runda("85\n", 100), cp852(otwarcie("od 1 do 100") + brawo(1) + bonus));
     EXPECT_EQ(testowa::zdarzenia, std::vector<std::string>{"klawisz"});
 }
 
-TEST_F(Runda, WskazowkiZostajaNaEkranieJednaPodDruga)
+TEST(Runda, WskazowkiZostajaNaEkranieJednaPodDruga)
 {
     EXPECT_EQ(runda("5000\n8000\n7585\n", 10000),
               cp852(otwarcie("od 1 do 10000") + zaMala + zaDuza + brawo(3) + bonus));
 }
 
-TEST_F(Runda, BonusTylkoDoCzterechProbNaZakresachMenu)
+TEST(Runda, BonusTylkoDoCzterechProbNaZakresachMenu)
 {
     struct Przypadek {
         std::uint32_t maksimum;
@@ -82,28 +74,33 @@ TEST_F(Runda, BonusTylkoDoCzterechProbNaZakresachMenu)
     }
 }
 
-TEST_F(Runda, TrybWskazowekCzekaCzysciEkranIPytaZnowu)
+TEST(Runda, TrybWskazowekCzekaCzysciEkranIPytaZnowu)
 {
-    EXPECT_EQ(runda("1\n9999999\n7585\n", 3000000, 1, 1, 1000),
-              cp852(otwarcie("od 1 do 3000000")
-                    + "Niestety, podana liczba jest za mała.\n" + oczekiwane::ekran + "Spróbuj jescze raz: \n"
-                    + "Niestety, podana liczba jest za duża.\n" + oczekiwane::ekran + "Spróbuj jescze raz: \n"
-                    + brawo(3)));
-    EXPECT_EQ(testowa::zdarzenia, (std::vector<std::string>{"pauza 1000", "pauza 1000", "klawisz"}));
+    // With 0 ms the hint is wiped at once, but wiped all the same.
+    for (const int czas : {1000, 0}) {
+        SCOPED_TRACE(czas);
+        EXPECT_EQ(runda("1\n9999999\n7585\n", 3000000, 1, 1, czas),
+                  cp852(otwarcie("od 1 do 3000000")
+                        + "Niestety, podana liczba jest za mała.\n" + oczekiwane::ekran + "Spróbuj jescze raz: \n"
+                        + "Niestety, podana liczba jest za duża.\n" + oczekiwane::ekran + "Spróbuj jescze raz: \n"
+                        + brawo(3)));
+        const std::string pauza = "pauza " + std::to_string(czas);
+        EXPECT_EQ(testowa::zdarzenia, (std::vector<std::string>{pauza, pauza, "klawisz"}));
+    }
 }
 
-TEST_F(Runda, RownaGranicaLosujeTeGranice)
+TEST(Runda, RownaGranicaLosujeTeGranice)
 {
     EXPECT_EQ(runda("42\n", 42, 0, 42), cp852(otwarcie("od 42 do 42") + brawo(1)));
 }
 
-TEST_F(Runda, WlasnyZakresLosujeOdDolnejGranicy)
+TEST(Runda, WlasnyZakresLosujeOdDolnejGranicy)
 {
     // 10 + 7584 mod 11 = 10 + 5
     EXPECT_EQ(runda("15\n", 20, 0, 10), cp852(otwarcie("od 10 do 20") + brawo(1)));
 }
 
-TEST_F(Runda, OdczytOdpowiedzi)
+TEST(Runda, OdczytOdpowiedzi)
 {
     struct Przypadek {
         std::string wejscie;
@@ -131,7 +128,7 @@ TEST_F(Runda, OdczytOdpowiedzi)
     }
 }
 
-TEST_F(Runda, KoniecWejsciaPrzerywaRundeBezKlawisza)
+TEST(Runda, KoniecWejsciaPrzerywaRundeBezKlawisza)
 {
     const std::vector<std::pair<std::string, std::string>> przypadki = {
         {"", ""},
@@ -146,22 +143,23 @@ TEST_F(Runda, KoniecWejsciaPrzerywaRundeBezKlawisza)
     }
 }
 
-TEST_F(Runda, KoniecWejsciaWRundzieKonczyGreBanerem)
+TEST(Runda, KoniecWejsciaWRundzieKonczyGreBanerem)
 {
-    const std::string wyjscie = testowa::uruchom("1\n50\n", [] { EXPECT_EQ(gra(), 0); });
+    const std::string wyjscie = testowa::uruchom("1\n50\n", [] { gra(); });
     EXPECT_EQ(wyjscie, cp852(oczekiwane::baner + oczekiwane::menu + otwarcie("od 1 do 100") + zaMala
                              + oczekiwane::ekran));
 }
 
-TEST_F(Runda, KlawiaturaZnikaPrzyOstatnimKlawiszuIGraSieKonczy)
+TEST(Runda, KlawiaturaZnikaPrzyOstatnimKlawiszuIGraSieKonczy)
 {
-    testowa::bezKlawiatury = true;
-    const std::string wyjscie = testowa::uruchom("1\n85\n0\n", [] { EXPECT_EQ(gra(), 0); });
+    testowa::Konsola bezKlawiatury;
+    bezKlawiatury.bezKlawiatury = true;
+    const std::string wyjscie = testowa::uruchom("1\n85\n0\n", [] { gra(); }, bezKlawiatury);
     EXPECT_EQ(wyjscie, cp852(oczekiwane::baner + oczekiwane::menu + otwarcie("od 1 do 100") + brawo(1) + bonus
                              + oczekiwane::ekran));
 }
 
-TEST_F(Runda, MenuPodajeArgumentyTrybow)
+TEST(Runda, MenuPodajeArgumentyTrybow)
 {
     struct Przypadek {
         std::string wybor;
@@ -179,7 +177,7 @@ TEST_F(Runda, MenuPodajeArgumentyTrybow)
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.wybor);
         const std::string wyjscie
-            = testowa::uruchom(p.wybor + "\n1\n" + p.liczba + "\n0\n", [] { EXPECT_EQ(gra(), 0); });
+            = testowa::uruchom(p.wybor + "\n1\n" + p.liczba + "\n0\n", [] { gra(); });
         const std::string poczatek = cp852(oczekiwane::baner + oczekiwane::menu + otwarcie(p.zakres));
         EXPECT_EQ(wyjscie.substr(0, poczatek.size()), poczatek);
         EXPECT_NE(wyjscie.find(cp852(brawo(2))), std::string::npos);

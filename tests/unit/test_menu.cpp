@@ -13,7 +13,7 @@ using testowa::cp852;
 
 std::string gra(const std::string& wejscie)
 {
-    return testowa::uruchom(wejscie, [] { EXPECT_EQ(::gra(), 0); });
+    return testowa::uruchom(wejscie, [] { ::gra(); });
 }
 
 const std::string start = oczekiwane::baner + oczekiwane::menu;

@@ -115,12 +115,12 @@ TEST(WlasnyTryb, PytanieOGornaGranice)
 
 std::string gra(const std::string& wejscie)
 {
-    return testowa::uruchom(wejscie, [] { EXPECT_EQ(::gra(), 0); });
+    return testowa::uruchom(wejscie, [] { ::gra(); });
 }
 
 TEST(WlasnyTryb, PytaniaWKolejnosciIRundaNaWlasnymZakresie)
 {
-    testowa::zegar = 12345; // 10 + 7584 mod 11 = 15
+    // 10 + 7584 mod 11 = 15
     const std::string wyjscie = gra("5\nt\n1\n10\n20\n13\n15\n0\n");
     EXPECT_EQ(wyjscie,
               cp852(oczekiwane::baner + oczekiwane::menu + oczekiwane::ekran + czyZnika + oczekiwane::ekran
@@ -134,7 +134,6 @@ TEST(WlasnyTryb, PytaniaWKolejnosciIRundaNaWlasnymZakresie)
 
 TEST(WlasnyTryb, BezZnikaniaPytanieOSekundyTylkoCzysciEkran)
 {
-    testowa::zegar = 12345;
     const std::string wyjscie = gra("5\nn\n10\n20\n15\n0\n");
     const std::string poczatek = cp852(oczekiwane::baner + oczekiwane::menu + oczekiwane::ekran + czyZnika
                                        + oczekiwane::ekran + oczekiwane::ekran + dolna("0"));
