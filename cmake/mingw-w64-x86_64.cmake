@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross-builds the Windows console version with Debian's MinGW-w64 (the posix
 # thread model: g++-mingw-w64-x86-64-posix). The tests run it under wine.
 set(CMAKE_SYSTEM_NAME Windows)

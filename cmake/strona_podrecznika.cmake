@@ -1,17 +1,30 @@
-# Writes the manual page with every Polish letter as a groff escape, so that
-# groff reads it cleanly without a preprocessor, on every output device.
+# SPDX-License-Identifier: MIT
+# Writes a manual page, in UTF-8 as Debian's policy has them, with a
+# bare-letter fallback for each Polish letter, for output devices that lack
+# the glyph (man in the C locale). The fallbacks are groff's own request, so
+# they stand where only groff reads them: mandoc has no .x register and
+# knows these letters itself.
 function(kolbrat_strona_podrecznika wejscie wyjscie)
   file(READ "${wejscie}" tekst)
-  foreach(para ą:0105 ć:0107 ę:0119 ł:0142 ń:0144 ó:00F3 ś:015B ź:017A ż:017C
-               Ą:0104 Ć:0106 Ę:0118 Ł:0141 Ń:0143 Ó:00D3 Ś:015A Ź:0179 Ż:017B)
-    string(REPLACE ":" ";" para "${para}")
-    list(GET para 0 litera)
-    list(GET para 1 kod)
-    string(REPLACE "${litera}" "\\[u${kod}]" tekst "${tekst}")
+  set(zastepstwa ".if \\n(.x \\{\\\n")
+  set(bez_polskich "${tekst}")
+  foreach(trojka ą:0105:a ć:0107:c ę:0119:e ł:0142:l ń:0144:n ó:00F3:o ś:015B:s ź:017A:z ż:017C:z
+                 Ą:0104:A Ć:0106:C Ę:0118:E Ł:0141:L Ń:0143:N Ó:00D3:O Ś:015A:S Ź:0179:Z Ż:017B:Z)
+    string(REPLACE ":" ";" trojka "${trojka}")
+    list(GET trojka 0 litera)
+    list(GET trojka 1 kod)
+    list(GET trojka 2 bez_ogonka)
+    string(REPLACE "${litera}" "" bez_polskich "${bez_polskich}")
+    string(APPEND zastepstwa ".fchar \\[u${kod}] ${bez_ogonka}\n")
   endforeach()
-  if(tekst MATCHES "[^\t\n -~]")
-    message(FATAL_ERROR "${wejscie}: a letter beyond ASCII that has no escape here")
+  string(APPEND zastepstwa ".\\}\n")
+  if(bez_polskich MATCHES "[^\t\n -~]")
+    message(FATAL_ERROR "${wejscie}: a letter beyond ASCII that has no fallback here")
   endif()
-  file(WRITE "${wyjscie}" "${tekst}")
+  # After the page's opening comments, before its first request.
+  string(REGEX MATCH "^(\\.\\\\\"[^\n]*\n)*" komentarze "${tekst}")
+  string(LENGTH "${komentarze}" dlugosc)
+  string(SUBSTRING "${tekst}" ${dlugosc} -1 reszta)
+  file(WRITE "${wyjscie}" "${komentarze}${zastepstwa}${reszta}")
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${wejscie}")
 endfunction()

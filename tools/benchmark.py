@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Kolbrat's figures: start-up, memory, a million wrong guesses, and the CPU
 time it spends waiting. Run by `tools/dev.sh benchmark`, never by the tests.
 

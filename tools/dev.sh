@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the game and plays it, or builds it and runs every test.
 #   tools/dev.sh play    build and start the game
 #   tools/dev.sh test    build and run the whole test suite
@@ -32,6 +33,9 @@ need() {
   fi
 }
 
+# What the test suite runs on, beside the compiler.
+TESTOWE="cmake g++ make libgtest-dev python3 python3-pyte coreutils groff-base mandoc desktop-file-utils appstream"
+
 # build PRESET [TARGET]: configures and builds in the preset's folder.
 build() {
   cmake --preset "$1" >/dev/null
@@ -51,20 +55,20 @@ case "${1:-}" in
     exec build-rel/kolbrat
     ;;
   test)
-    need cmake g++ make libgtest-dev python3 python3-pyte coreutils groff-base
+    need $TESTOWE
     suite dev
     ;;
   slow)
-    need cmake g++ make libgtest-dev python3 python3-pyte coreutils groff-base
+    need $TESTOWE
     build dev
     ctest --preset slow -j "$(nproc)"
     ;;
   windows)
-    need cmake make g++-mingw-w64-x86-64-posix wine wine64 python3 python3-pyte
+    need $TESTOWE g++-mingw-w64-x86-64-posix wine wine64
     suite windows
     ;;
   sanitize)
-    need cmake g++ make libgtest-dev python3 python3-pyte coreutils groff-base
+    need $TESTOWE
     suite sanitize
     ;;
   fuzz)
@@ -89,18 +93,42 @@ case "${1:-}" in
     /usr/bin/python3 tools/benchmark.py build-rel/kolbrat
     ;;
   package)
-    need cmake g++ make dpkg-dev
-    build release
-    rm -f build-rel/kolbrat_*.deb
-    (cd build-rel && cpack -G DEB >/dev/null)
-    pakiet=$(ls build-rel/kolbrat_*.deb)
+    need $TESTOWE dpkg-dev debhelper lintian devscripts git
+    wersja=$(dpkg-parsechangelog -S Version)
+    upstream=${wersja%-*}
+    rm -rf build-deb
+    mkdir -p build-deb/kopia
+    # The released source is the tracked files without debian/; the package
+    # is built from an unpacked copy, so that all it writes stays in
+    # build-deb.
+    git ls-files -z --cached --others --exclude-standard -- . ':!:debian' \
+      | tar --null -T - --sort=name --owner=0 --group=0 --mtime="@$(dpkg-parsechangelog -S Timestamp)" --transform "s|^|kolbrat-$upstream/|" \
+          -cf - | gzip -n >"build-deb/kolbrat_$upstream.orig.tar.gz"
+    for miejsce in build-deb build-deb/kopia; do
+      tar -xzf "build-deb/kolbrat_$upstream.orig.tar.gz" -C "$miejsce"
+      cp -r debian "$miejsce/kolbrat-$upstream/"
+    done
+    (cd "build-deb/kolbrat-$upstream" && dpkg-buildpackage -us -uc)
+    pakiet="build-deb/kolbrat_${wersja}_$(dpkg --print-architecture).deb"
+    lintian --fail-on error,warning --suppress-tags initial-upload-closes-no-bugs \
+      "build-deb/kolbrat_${wersja}_$(dpkg --print-architecture).changes"
+    # Reproducible: a second build elsewhere gives the same package.
+    (cd "build-deb/kopia/kolbrat-$upstream" && DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -us -uc -b >/dev/null 2>&1)
+    cmp "$pakiet" "build-deb/kopia/$(basename "$pakiet")"
     # What the package holds must run on its own: unpack it and play.
     rozpakowany=$(mktemp -d)
     trap 'rm -rf "$rozpakowany"' EXIT
     dpkg-deb -x "$pakiet" "$rozpakowany"
-    test -f "$rozpakowany/usr/share/man/man6/kolbrat.6"
-    printf '0\n' | "$rozpakowany/usr/bin/kolbrat" | cmp - <(printf '0\n' | build-rel/kolbrat)
-    dpkg-deb -f "$pakiet" Depends | grep -q '^libc6'
+    for plik in usr/games/kolbrat usr/share/man/man6/kolbrat.6.gz usr/share/man/pl/man6/kolbrat.6.gz \
+                usr/share/applications/org.kolbrat.Kolbrat.desktop usr/share/metainfo/org.kolbrat.Kolbrat.metainfo.xml; do
+      test -f "$rozpakowany/$plik"
+    done
+    # Everything dpkg-buildflags' hardening=+all gives; control-flow
+    # protection comes with a later dpkg than bookworm's.
+    hardening-check --nocfprotection "$rozpakowany/usr/games/kolbrat"
+    printf '6\n0\n' | "$rozpakowany/usr/games/kolbrat" \
+      | cmp - <(printf '6\n0\n' | "build-deb/kolbrat-$upstream/obj-$(dpkg-architecture -qDEB_HOST_GNU_TYPE)/kolbrat")
+    dpkg-deb -f "$pakiet" Depends | grep -q 'libstdc++6'
     echo "$pakiet: $(dpkg-deb -f "$pakiet" Depends)"
     ;;
   *)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Standard output's buffer on a terminal or console: the game's bytes are
 // gathered and handed whole to the platform's writer at every flush.
 #pragma once

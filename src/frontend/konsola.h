@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Console services: everything the game asks of the console beside the
 // standard streams. Each platform has one implementation file, chosen by the
 // build; the game's own files never ask which platform they are on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Console services on a POSIX terminal, or on the pipes and files that stand
 // in for one when the game is scripted.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "litery.h"
 
 char bezOgonka(unsigned char kod)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Polish letters the game writes, as code page 852 bytes. A letter is
 // written as char(constant): exactly one byte reaches the output.
 #pragma once

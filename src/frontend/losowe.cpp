@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "losowe.h"
 
 // The linear congruential generator of the Windows C runtime, so that a seed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's generator, the same on every platform: values from 0 to 32767,
 // depending only on the seed.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Writes the menu, reads one choice and runs it. Returns 1 when the game is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "naglowek.h"
 
 #include "konsola.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "przeklad.h"
 
 #include "litery.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's code page 852 bytes in another character set, as iconv names
 // it: every byte above ASCII becomes its letter in that set, or the bare
 // letter where the set has none.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "konsola.h"
 
 #include <ctime>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "losuj.h"
 
 #include "wejscie.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "wejscie.h"
 
 #include "../frontend/litery.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading the numbers the player types.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "wlasny.h"
 
 #include "losuj.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The custom mode: four questions, each on a fresh screen, then a round over
 // the player's own range.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ekrany.h"
 
 #include "../frontend/konsola.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The information screens: a fixed text, then a key press back to the menu.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Every text of the game as the player reads it, and builders for the
 texts that carry numbers."""
 

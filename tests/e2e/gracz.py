@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A player who halves the range on every hint, and checks every screen."""
 
 import termios

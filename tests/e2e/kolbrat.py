@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Runs the built game as a player or a script would. The program comes from
 the environment when a session starts: KOLBRAT is its path, KOLBRAT_PRZEZ an
 optional launcher (such as wine), and KOLBRAT_WINDOWS=1 says it is the

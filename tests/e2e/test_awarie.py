@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Standard input and output that fail, or would block: the game says so
 and ends with status 1, or waits for them and loses nothing."""
 

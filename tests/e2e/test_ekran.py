@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The game in a terminal as its player sees it: what it writes is rendered
 by a VT emulator of 80 columns by 25 rows and compared row by row. The same
 tests run against the Windows build under wine, whose console draws on the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The key that ends a screen: taken whole on a terminal, nothing of it left
 for the menu; through a pipe, nothing taken at all."""
 

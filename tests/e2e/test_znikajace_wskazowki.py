@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 import unittest
 
 from ekrany import (CZY_ZNIKA, EKRAN, KONIEC, MENU, PONOWNIE, SEKUNDY, START, ZA_DUZA, ZA_MALA,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole game in one process on an arbitrary byte stream as its input,
 // with the console double: pauses not slept, key waits as on a pipe. Whatever
 // the input, the game must come to its end, and the end is always the same:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The console double the unit tests link instead of a platform's console:
 // clears written as form feeds, as into a pipe; key waits and pauses
 // recorded, never waited for; a clock that stands still.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Screens as the player reads them, in UTF-8; cp852() turns them into the
 // bytes the game writes.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "konsola_testowa.h"
 #include "oczekiwane.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frontend/przeklad.h"
 
 #include <gtest/gtest.h>
