@@ -8,7 +8,9 @@
 #   tools/dev.sh sanitize  every test on a build with ASan and UBSan
 #   tools/dev.sh fuzz [S]  fuzz the whole game for S seconds (default 60)
 #   tools/dev.sh benchmark the release build's figures (start-up, memory, waits)
-#   tools/dev.sh package   the Debian package, checked by unpacking and playing it
+#   tools/dev.sh package   the Debian package, checked by lintian, rebuilt and played
+#   tools/dev.sh web       the web page in build-web, played in headless Chromium
+#   tools/dev.sh web-benchmark  how soon the page shows its menu
 # Missing Debian packages are installed when run as root; otherwise the one
 # line to install them is printed.
 set -euo pipefail
@@ -131,8 +133,25 @@ case "${1:-}" in
     dpkg-deb -f "$pakiet" Depends | grep -q 'libstdc++6'
     echo "$pakiet: $(dpkg-deb -f "$pakiet" Depends)"
     ;;
+  web)
+    need cmake make emscripten python3 python3-pyte python3-selenium chromium chromium-driver
+    # Any npm will do; Debian's would conflict with a node from elsewhere.
+    command -v npm >/dev/null || need npm
+    npm ci --prefix web --no-audit --no-fund
+    build web
+    rozmiar=$(du -sb build-web | cut -f1)
+    echo "build-web: $rozmiar bytes"
+    if [ "$rozmiar" -ge $((3 * 1024 * 1024)) ]; then
+      echo "build-web is over 3 MiB" >&2
+      exit 1
+    fi
+    PYTHONPATH=tests/e2e KOLBRAT_STRONA=build-web /usr/bin/python3 -m unittest discover -s tests/web -v
+    ;;
+  web-benchmark)
+    PYTHONPATH=tests/e2e:tests/web /usr/bin/python3 tools/benchmark_web.py build-web
+    ;;
   *)
-    echo "usage: $0 play|test|slow|windows|sanitize|fuzz [seconds]|benchmark|package" >&2
+    echo "usage: $0 play|test|slow|windows|sanitize|fuzz [seconds]|benchmark|package|web|web-benchmark" >&2
     exit 2
     ;;
 esac

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Console services: everything the game asks of the console beside the
 // standard streams. Each platform has one implementation file, chosen by the
-// build; the game's own files never ask which platform they are on.
+// build (POSIX, Windows, and a web page's terminal); the game's own files
+// never ask which platform they are on.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +14,8 @@ void przygotujKonsole();
 // Gives the console back as it was found: its mode, the window title from
 // before the game, pending output. On POSIX the same happens when SIGINT,
 // SIGTERM, SIGHUP or SIGQUIT ends the game; on Windows, on Ctrl-C,
-// Ctrl-Break and the window closing. Returns the exit status: 0, or on
+// Ctrl-Break and the window closing; a web page gets its tab's title back
+// and its terminal takes no more keys. Returns the exit status: 0, or on
 // POSIX 1 after standard input failed, which it then says on standard error.
 // (A write that fails ends a POSIX game at once, with status 1.)
 int zamknijKonsole();
