@@ -16,16 +16,20 @@ TYTUL_GRY = "Kolbrat 0.3 Radar Ozovero"
 TYTUL_PRZED = "powloka"
 
 
+def przez_cmd(polecenie):
+    """The Windows game started by cmd after a command of its own."""
+    *przez, gra = polecenie_gry()
+    sciezka = "Z:" + os.path.abspath(gra).replace("/", "\\")
+    return przez + ["cmd", "/c", "%s&& %s" % (polecenie, sciezka)]
+
+
 def w_terminalu():
     """A session in a terminal whose window title was TYTUL_PRZED before the
     game. A POSIX terminal is given it directly; the Windows console takes
     its title from the program that ran the game, here cmd's title command."""
     if not WINDOWS:
         return Sesja(TERMINAL, srodowisko=w_jezyku(), tytul=TYTUL_PRZED)
-    *przez, gra = polecenie_gry()
-    sciezka = "Z:" + os.path.abspath(gra).replace("/", "\\")
-    return Sesja(TERMINAL, srodowisko=w_jezyku(),
-                 polecenie=przez + ["cmd", "/c", "title %s&& %s" % (TYTUL_PRZED, sciezka)])
+    return Sesja(TERMINAL, srodowisko=w_jezyku(), polecenie=przez_cmd("title " + TYTUL_PRZED))
 
 
 class EkranTerminala(unittest.TestCase):
@@ -40,6 +44,15 @@ class EkranTerminala(unittest.TestCase):
             self.assertEqual(gra.widok.wiersze(), na_ekranie(BANER))
             self.assertEqual(gra.widok.kursor(), (4, 0))
             self.assertEqual(gra.widok.tytul(), TYTUL_PRZED)
+
+    @unittest.skipUnless(WINDOWS, "code pages are the Windows console's; POSIX follows the locale")
+    def test_litery_na_kazdej_stronie_kodowej_konsoli(self):
+        for strona in (437, 852, 1250, 65001):
+            with self.subTest(strona=strona), \
+                    Sesja(TERMINAL, srodowisko=w_jezyku(), polecenie=przez_cmd("chcp %d >nul" % strona)) as gra:
+                gra.ekran(na_ekranie(BANER + MENU))
+                gra.pisz("0\r")
+                self.assertEqual(gra.reszta()[1], 0)
 
     def test_ekrany_informacyjne_i_strzalka_z_powrotem_do_menu(self):
         with w_terminalu() as gra:
