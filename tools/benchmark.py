@@ -18,7 +18,7 @@ os.environ["KOLBRAT"] = os.path.abspath(sys.argv[1])
 
 from ekrany import KONIEC, START  # noqa: E402
 from gracz import do_klawisza  # noqa: E402
-from kolbrat import Sesja, cp852, w_jezyku  # noqa: E402
+from kolbrat import TERMINAL, Sesja, cp852, w_jezyku  # noqa: E402
 
 GRA = os.environ["KOLBRAT"]
 RUNDY = 200
@@ -135,7 +135,7 @@ def dluga_linia(katalog, bajt):
 
 def cpu_w_czekaniu(dojscie):
     """CPU milliseconds the game uses in 5 seconds of waiting."""
-    with Sesja(terminal=True, srodowisko=w_jezyku()) as gra:
+    with Sesja(TERMINAL, srodowisko=w_jezyku()) as gra:
         gra.czekaj("     0. Wyjść\r\n")
         dojscie(gra)
         while not czyta_wejscie(gra.proces.pid):
