@@ -37,7 +37,6 @@ void Losuj(std::uint32_t maksimum, int tryb, std::uint32_t minimum, int czas)
     const std::uint32_t wylosowana = wylosuj(minimum, maksimum);
     std::cout << "Wylosowano liczb" << char(e) << " z zakresu od " << minimum << " do " << maksimum << "!" << std::endl;
     std::cout << " Spr" << char(o) << "buj odgadna" << char(c) << ": " << std::endl;
-    // The drawn number is never 0, so the first guess is always asked for.
     std::uint32_t odpowiedz = 0;
     int proby = 0;
     for (;;) {
