@@ -20,7 +20,8 @@ void przygotujKonsole();
 // (A write that fails ends a POSIX game at once, with status 1.)
 int zamknijKonsole();
 
-// Blank screen, cursor top left; a form feed into a pipe or file.
+// Blank screen, cursor top left; a form feed into a pipe or file, or on a
+// POSIX terminal that takes no control sequences (TERM dumb or empty).
 void wyczyscEkran();
 // Waits for one key, neither echoed nor followed by Enter, and takes all of
 // it (an arrow is one key); returns at once when input is no keyboard. On
