@@ -9,6 +9,7 @@ from gracz import do_klawisza
 from kolbrat import TERMINAL, WINDOWS, Sesja, cp852, przez_potok, w_jezyku
 
 KLAWISZE = (
+    ("Escape alone", b"\x1b", "C.UTF-8"),
     ("an arrow", b"\x1b[A", "C.UTF-8"),
     ("Ctrl and an arrow", b"\x1b[1;5A", "C.UTF-8"),
     ("F5", b"\x1b[15~", "C.UTF-8"),
@@ -35,6 +36,19 @@ class KlawiszWTerminalu(unittest.TestCase):
                 self.assertEqual(kod, 0)
                 for zly_wybor in ("Zły wybór!", "Zly wybor!"):
                     self.assertNotIn(zly_wybor.encode(), reszta)
+
+
+    def test_co_przyszlo_za_klawiszem_czeka_na_menu(self):
+        # Typed together, as a quick hand or a paste does: the key ends the
+        # wait and the choice after it reaches the menu.
+        with Sesja(TERMINAL, srodowisko=w_jezyku()) as gra:
+            gra.czekaj("     0. Wyj")
+            do_klawisza(gra)
+            gra.pisz(b"\x1b[A0\r")
+            # The game ends on the 0 alone, typed with no further key.
+            reszta, kod = gra.reszta()
+            self.assertEqual(kod, 0)
+            self.assertNotIn("Zły wybór!".encode(), reszta)
 
 
 class KlawiszPrzezPotok(unittest.TestCase):
