@@ -68,6 +68,18 @@ case "${1:-}" in
   windows)
     need $TESTOWE g++-mingw-w64-x86-64-posix wine wine64
     suite windows
+    # One file that runs alone on a bare Windows: only the system's own DLLs,
+    # and no debug sections in the release.
+    naglowki=$(x86_64-w64-mingw32-objdump -h -p build-win/kolbrat.exe)
+    if grep -q '\.debug' <<<"$naglowki"; then
+      echo "build-win/kolbrat.exe has debug sections" >&2
+      exit 1
+    fi
+    if grep 'DLL Name:' <<<"$naglowki" | grep -viqE 'DLL Name: (KERNEL32|msvcrt)\.dll'; then
+      echo "build-win/kolbrat.exe needs DLLs beside Windows' own:" >&2
+      grep 'DLL Name:' <<<"$naglowki" >&2
+      exit 1
+    fi
     ;;
   sanitize)
     need $TESTOWE
