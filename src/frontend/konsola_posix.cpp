@@ -12,11 +12,11 @@
 //   ESC [ 23 ; 0 t         the saved title given back, at exit and on a signal.
 #include "konsola.h"
 
+#include "bufor_wejscia.h"
 #include "bufor_wyjscia.h"
 #include "litery.h"
 #include "przeklad.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -77,13 +77,14 @@ void zapamietajBladOdczytu(int blad)
         bladOdczytu = blad;
 }
 
-// All of it to standard output, or false with errno.
-bool zapisz(const char* dane, std::size_t ile)
+// All of it to the descriptor (standard output unless said), or false with
+// errno.
+bool zapisz(const char* dane, std::size_t ile, int deskryptor = STDOUT_FILENO)
 {
     while (ile > 0) {
-        const ssize_t zapisane = ::write(STDOUT_FILENO, dane, ile);
+        const ssize_t zapisane = ::write(deskryptor, dane, ile);
         if (zapisane < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            czekajNa(STDOUT_FILENO, POLLOUT);
+            czekajNa(deskryptor, POLLOUT);
             continue;
         }
         if (zapisane < 0 && errno == EINTR)
@@ -120,14 +121,7 @@ void powiedzOBledzie(const std::string& cp852, int blad)
     linia += ": ";
     linia += std::strerror(blad);
     linia += '\n';
-    for (std::size_t zapisane = 0; zapisane < linia.size();) {
-        const ssize_t teraz = ::write(STDERR_FILENO, linia.data() + zapisane, linia.size() - zapisane);
-        if (teraz < 0 && errno == EINTR)
-            continue;
-        if (teraz <= 0)
-            return;
-        zapisane += static_cast<std::size_t>(teraz);
-    }
+    zapisz(linia.data(), linia.size(), STDERR_FILENO);
 }
 
 std::string nieMoznaCzytac()
@@ -193,37 +187,17 @@ private:
 
 // Standard input. A read that fails ends the input as its end does, and is
 // said at exit. The key wait gives back what it read past its key.
-class Wejscie : public std::streambuf {
-public:
-    Wejscie() { setg(bufor, bufor, bufor); }
-
-    void oddaj(const unsigned char* dane, std::size_t ile)
-    {
-        const std::size_t czeka = static_cast<std::size_t>(egptr() - gptr());
-        std::memmove(bufor, gptr(), czeka);
-        const std::size_t oddane = std::min(ile, sizeof bufor - czeka);
-        std::memcpy(bufor + czeka, dane, oddane);
-        setg(bufor, bufor, bufor + czeka + oddane);
-    }
-
+class Wejscie : public BuforWejscia<65536> {
 protected:
-    int_type underflow() override
+    std::size_t wczytaj(char* cel, std::size_t miejsce) override
     {
-        if (gptr() < egptr())
-            return traits_type::to_int_type(*gptr());
         if (bladOdczytu != 0)
-            return traits_type::eof();
-        const ssize_t przeczytane = czytaj(bufor, sizeof bufor);
+            return 0;
+        const ssize_t przeczytane = czytaj(cel, miejsce);
         if (przeczytane < 0)
             zapamietajBladOdczytu(errno);
-        if (przeczytane <= 0)
-            return traits_type::eof();
-        setg(bufor, bufor, bufor + przeczytane);
-        return traits_type::to_int_type(*gptr());
+        return przeczytane > 0 ? static_cast<std::size_t>(przeczytane) : 0;
     }
-
-private:
-    char bufor[65536];
 };
 
 Wyjscie wyjscie;

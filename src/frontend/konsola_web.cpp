@@ -5,10 +5,10 @@
 // does on a console while the page stays responsive.
 #include "konsola.h"
 
+#include "bufor_wejscia.h"
 #include "bufor_wyjscia.h"
 
 #include <iostream>
-#include <streambuf>
 
 #include <emscripten.h>
 
@@ -47,22 +47,12 @@ protected:
     }
 };
 
-class Wejscie : public std::streambuf {
-public:
-    Wejscie() { setg(bufor, bufor, bufor); }
-
+class Wejscie : public BuforWejscia<4096> {
 protected:
-    int_type underflow() override
+    std::size_t wczytaj(char* cel, std::size_t miejsce) override
     {
-        if (gptr() < egptr())
-            return traits_type::to_int_type(*gptr());
-        const int ile = czekajNaWiersz(bufor, sizeof bufor);
-        setg(bufor, bufor, bufor + ile);
-        return ile > 0 ? traits_type::to_int_type(*gptr()) : traits_type::eof();
+        return static_cast<std::size_t>(czekajNaWiersz(cel, static_cast<int>(miejsce)));
     }
-
-private:
-    char bufor[4096];
 };
 
 Wyjscie wyjscie;
