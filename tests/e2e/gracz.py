@@ -1,9 +1,6 @@
 # SPDX-License-Identifier: MIT
 """A player who halves the range on every hint, and checks every screen."""
 
-import termios
-import time
-
 from ekrany import (BONUS, EKRAN, KONIEC, MENU, PONOWNIE, START, ZA_DUZA, ZA_MALA,
                     brawo, na_ekranie, otwarcie)
 from kolbrat import Sesja
@@ -14,16 +11,7 @@ def do_klawisza(gra):
     game waits there for a key."""
     gra.pisz("6\r")
     gra.czekaj("to dasz rad")
-    w_surowym_trybie(gra)
-
-
-def w_surowym_trybie(gra, limit=5):
-    """Waits until the game has put its terminal in raw mode for a key."""
-    koniec = time.monotonic() + limit
-    while gra.ustawienia()[3] & termios.ICANON:
-        if time.monotonic() > koniec:
-            raise AssertionError("the key wait never took the terminal")
-        time.sleep(0.01)
+    gra.w_surowym_trybie()
 
 
 def zostaje_po_rundzie(proby, maksimum):

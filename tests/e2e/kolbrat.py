@@ -54,20 +54,19 @@ def bez_crlf(dane):
 
 
 class Wynik:
-    def __init__(self, wyjscie, kod, czas, bledy=b""):
+    def __init__(self, wyjscie, kod, czas):
         self.wyjscie = wyjscie
         self.kod = kod
         self.czas = czas
-        self.bledy = bledy
 
 
-def przez_potok(wejscie, limit=20, srodowisko=None, **popen):
+def przez_potok(wejscie, limit=20, srodowisko=None):
     """The whole game fed from a pipe; its output, exit status and run time."""
     if isinstance(wejscie, str):
         wejscie = wejscie.encode("cp852")
     poczatek = time.monotonic()
     proces = subprocess.run(polecenie_gry(), input=wejscie, stdout=subprocess.PIPE,
-                            timeout=limit, env=srodowisko, **popen)
+                            timeout=limit, env=srodowisko)
     return Wynik(bez_crlf(proces.stdout), proces.returncode, time.monotonic() - poczatek)
 
 
@@ -198,18 +197,20 @@ class Sesja:
         if isinstance(tekst, str):
             tekst = self.koduj(tekst)
         if WINDOWS and self.tryb == TERMINAL:
-            self._konsola_wine()
+            # Wine's console takes the terminal over, in raw mode, once the
+            # game first reads; keys typed before that would meet the
+            # terminal's own line editing and reach the console changed.
+            self.w_surowym_trybie()
         while tekst:
             tekst = tekst[os.write(self.wejscie, tekst):]
 
-    def _konsola_wine(self, limit=10):
-        """Wine's console takes the terminal over, in raw mode, once the game
-        first reads; keys typed before that would meet the terminal's own
-        line editing and reach the console changed."""
+    def w_surowym_trybie(self, limit=10):
+        """Waits until the terminal is in raw mode: the game's key wait, or
+        wine's console."""
         koniec = time.monotonic() + limit
-        while termios.tcgetattr(self.slave)[3] & termios.ICANON:
+        while self.ustawienia()[3] & termios.ICANON:
             if time.monotonic() > koniec:
-                raise AssertionError("wine's console never took the terminal")
+                raise AssertionError("nothing ever took the terminal into raw mode")
             time.sleep(0.01)
 
     def _doczytaj(self, limit):
@@ -268,8 +269,9 @@ class Sesja:
                     return nazwa
             zostalo = koniec - time.monotonic()
             if zostalo <= 0 or self._doczytaj(min(zostalo, 0.05)) is None:
-                raise AssertionError("the screen shows\n%s\ninstead of any of\n%s" % (
-                    "\n".join(widac), "\n--\n".join("\n".join(w) for w in moznosci.values())))
+                raise AssertionError("the screen shows\n%s\ninstead of any of\n%s\nlast bytes written: %r" % (
+                    "\n".join(widac), "\n--\n".join("\n".join(w) for w in moznosci.values()),
+                    self.surowe[-300:]))
 
     def cisza(self, czas):
         """Reads for the given time; returns what was written meanwhile."""

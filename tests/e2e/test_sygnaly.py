@@ -6,7 +6,7 @@ import signal
 import time
 import unittest
 
-from gracz import do_klawisza, w_surowym_trybie
+from gracz import do_klawisza
 from kolbrat import TERMINAL, WINDOWS, Sesja, polecenie_gry, w_jezyku
 
 
@@ -74,7 +74,7 @@ class Sygnaly(unittest.TestCase):
             self.assertIn(b"Stopped", gra.czekaj("gotowe> "))
             self.assertEqual(stty(gra, katalog, "zatrzymana"), przed)
             gra.pisz("fg\r")
-            w_surowym_trybie(gra)
+            gra.w_surowym_trybie()
             gra.pisz("x")
             gra.czekaj("     0. Wyjść\r\n")
             gra.pisz("0\r")
