@@ -7,7 +7,7 @@ cd "$1"
 brak=0
 for plik in $(git ls-files); do
   case "$plik" in
-    *.cpp|*.h|*.py|*.sh|*.cmake|*.in|*.js|*.mjs|*.html|*.css|*.desktop|*.xml|*/CMakeLists.txt|CMakeLists.txt) ;;
+    *.cpp|*.h|*.py|*.sh|*.cmake|*.in|*.js|*.mjs|*.html|*.css|*.svg|*.desktop|*.xml|*/CMakeLists.txt|CMakeLists.txt) ;;
     .ci/run|tools/dev.sh|debian/rules) ;;
     *) continue ;;
   esac

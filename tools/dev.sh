@@ -146,7 +146,7 @@ case "${1:-}" in
     echo "$pakiet: $(dpkg-deb -f "$pakiet" Depends)"
     ;;
   web)
-    need cmake make emscripten python3 python3-pyte python3-selenium chromium chromium-driver
+    need cmake make emscripten librsvg2-bin gzip python3 python3-pyte python3-selenium chromium chromium-driver
     # Any npm will do; Debian's would conflict with a node from elsewhere.
     command -v npm >/dev/null || need npm
     npm ci --prefix web --no-audit --no-fund

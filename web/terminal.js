@@ -2,7 +2,8 @@
 // The game's terminal in the page: an xterm.js terminal of 80 columns by 25
 // rows, with the line editing a terminal in canonical mode gives, and the
 // console services the game (kolbrat.js, compiled from the same C++ as the
-// console builds) calls through Module.konsola.
+// console builds) calls through Module.konsola. Around it: the font fitted
+// to the window, the keypad of touch screens, the new game after the end.
 "use strict";
 
 (function () {
@@ -18,9 +19,39 @@
     "\u00AD\u02DD\u02DB\u02C7\u02D8\u00A7\u00F7\u00B8\u00B0\u00A8\u02D9\u0171\u0158\u0159\u25A0\u00A0";
   const BAJTY = new Map([...CP852].map((znak, i) => [znak, 0x80 + i]));
 
-  const term = new Terminal({ cols: 80, rows: 25, convertEol: true, scrollback: 1000 });
-  term.open(document.getElementById("terminal"));
-  term.focus();
+  // Without xterm.js the page's error handler has already said why.
+  if (typeof Terminal !== "function") return;
+
+  // A font this big shows 80 columns on a screen of about 1600 px; beyond
+  // it the terminal would only grow past reading distance.
+  const NAJWIEKSZA_CZCIONKA = 32;
+  const NAJMNIEJSZA_CZCIONKA = 4;
+
+  Terminal.strings.promptLabel = "Odpowiedź dla gry: wpisz ją i naciśnij Enter";
+  Terminal.strings.tooMuchOutput = "Za dużo tekstu naraz, by go przeczytać; przejdź do wierszy terminala";
+
+  const pole = document.getElementById("terminal");
+  const term = new Terminal({ cols: 80, rows: 25, convertEol: true, scrollback: 1000, screenReaderMode: true });
+  term.open(pole);
+  term.textarea.setAttribute("enterkeyhint", "enter");
+
+  // The largest font at which all 80 columns and 25 rows fit the terminal's
+  // box. The cells grow with the font but are rounded to whole device
+  // pixels, so the first guess, in proportion, is checked and stepped down.
+  function dopasuj() {
+    if (pole.hidden) return;
+    const szerokosc = pole.clientWidth;
+    const wysokosc = pole.clientHeight;
+    if (szerokosc === 0 || wysokosc === 0) return;
+    const miesci = () => term.element.offsetWidth <= szerokosc && term.element.offsetHeight <= wysokosc;
+    const obecna = term.options.fontSize;
+    const skala = Math.min(szerokosc / term.element.offsetWidth, wysokosc / term.element.offsetHeight);
+    let rozmiar = Math.floor(obecna * skala * 2) / 2;
+    rozmiar = Math.max(NAJMNIEJSZA_CZCIONKA, Math.min(NAJWIEKSZA_CZCIONKA, rozmiar));
+    if (rozmiar !== obecna) term.options.fontSize = rozmiar;
+    while (!miesci() && rozmiar > NAJMNIEJSZA_CZCIONKA) term.options.fontSize = rozmiar -= 0.5;
+  }
+  new ResizeObserver(dopasuj).observe(pole);
 
   // Line editing: typed characters are echoed, Backspace takes the last one
   // back, Enter hands the line to the game. Lines typed ahead wait their turn.
@@ -57,18 +88,64 @@
     }
   }
 
-  term.onData((dane) => {
+  // xterm.js empties the live region a screen reader reads out only on a
+  // key of a real keyboard or on a blur, and stops filling it after twenty
+  // lines: the keypad, a paste and a phone's own keyboard would soon be met
+  // with silence. So whatever the player sends empties it, and the reader
+  // hears what the game answers. (A hook of xterm.js 6.0.0's own, as pinned
+  // in package-lock.json; the page's tests hear the hints through it.)
+  function oproznijObwieszczenia() {
+    term._core?._accessibilityManager?.value?._clearLiveRegion?.();
+  }
+
+  // Everything the player types, on the keyboard or on the keypad. A key
+  // wait takes one key: an escape sequence whole, or one character, so that
+  // of a text pasted at the wait the rest goes on to the reads that follow.
+  function odbierz(dane) {
     if (skonczona) return;
-    // A key wait takes the whole key press, whatever it sends, and none of
-    // it reaches the next line.
+    oproznijObwieszczenia();
     if (naKlawisz) {
+      const klawisz = dane.startsWith("\x1b") ? dane : String.fromCodePoint(dane.codePointAt(0));
       const oddaj = naKlawisz;
       naKlawisz = null;
       oddaj();
-      return;
+      dane = dane.slice(klawisz.length);
     }
-    wpisz(dane);
+    if (dane) wpisz(dane);
+  }
+  term.onData(odbierz);
+
+  // The keypad of touch screens sends what the keys would. While it is
+  // shown, the terminal raises no system keyboard of its own: the
+  // "klawiatura" key asks for it.
+  const NACISNIECIA = { Backspace: "\x7f", Enter: "\r" };
+  const klawiatura = document.getElementById("klawiatura");
+  const systemowa = document.getElementById("systemowa");
+  const dotyk = window.matchMedia("(pointer: coarse)");
+
+  function ustawKlawiatureSystemowa(wlaczona) {
+    systemowa.setAttribute("aria-pressed", String(wlaczona));
+    term.textarea.setAttribute("inputmode", wlaczona || !dotyk.matches ? "text" : "none");
+  }
+
+  klawiatura.addEventListener("click", (zdarzenie) => {
+    const przycisk = zdarzenie.target.closest("button[data-klawisz]");
+    if (przycisk) term.input(NACISNIECIA[przycisk.dataset.klawisz] ?? przycisk.dataset.klawisz);
   });
+  systemowa.addEventListener("click", () => {
+    const wlaczona = systemowa.getAttribute("aria-pressed") !== "true";
+    ustawKlawiatureSystemowa(wlaczona);
+    if (wlaczona) term.focus();
+    else term.blur();
+  });
+  dotyk.addEventListener("change", () => ustawKlawiatureSystemowa(false));
+  ustawKlawiatureSystemowa(false);
+  term.focus();
+
+  // After choice 0, a new game is a fresh load of the page, from the
+  // browser's copy when it has one.
+  const jeszcze = document.getElementById("jeszcze");
+  jeszcze.addEventListener("click", () => window.location.reload());
 
   const tytulStrony = document.title;
 
@@ -102,12 +179,28 @@
       koniec() {
         skonczona = true;
         document.title = tytulStrony;
+        jeszcze.hidden = false;
+        jeszcze.focus();
       },
     },
     printErr(tekst) {
       console.error(tekst);
     },
+    // The game's code did not load or cannot run here.
+    onAbort() {
+      window.kolbratBlad(typeof WebAssembly === "object"
+        ? "Nie udało się wczytać gry (brak pliku kolbrat.wasm). Sprawdź połączenie z siecią i odśwież stronę."
+        : "Ta przeglądarka nie obsługuje WebAssembly, bez którego gra nie działa. Otwórz stronę w nowszej przeglądarce.");
+    },
   };
+
+  // The whole site kept by the browser: installable, and playable offline
+  // on the next visit.
+  if ("serviceWorker" in navigator) {
+    window.addEventListener("load", () => {
+      navigator.serviceWorker.register("sw.js").catch((powod) => console.warn("Kolbrat offline: " + powod));
+    });
+  }
 
   // For the page's tests and for accessibility tools: the visible rows.
   window.kolbrat = {

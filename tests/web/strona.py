@@ -4,13 +4,15 @@ served from a static server on 127.0.0.1. KOLBRAT_STRONA is the folder of
 the built page (build-web); the browser and its driver are Debian's
 chromium and chromedriver, or those that CHROMIUM and CHROMEDRIVER name."""
 
-import functools
 import http.server
 import os
+import pathlib
 import shutil
 import tempfile
 import threading
 import time
+import unittest
+import urllib.parse
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -20,23 +22,61 @@ from selenium.webdriver.common.keys import Keys
 WIERSZE = 25
 
 
-class BezDziennika(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *_):
-        pass
-
-
 class Serwer:
-    """A static server of the page's folder, on a free port of 127.0.0.1."""
+    """A static server of the page's folder on a free port of 127.0.0.1, as a
+    host serves the site: under a sub-path if given, the precompressed .gz
+    beside a file to a browser that accepts gzip (as nginx's gzip_static
+    does), 404 for the files named missing, and other bytes for the files
+    given in zamiast."""
 
-    def __init__(self, katalog):
-        obsluga = functools.partial(BezDziennika, directory=katalog)
-        self.serwer = http.server.ThreadingHTTPServer(("127.0.0.1", 0), obsluga)
-        self.adres = "http://127.0.0.1:%d/" % self.serwer.server_address[1]
+    def __init__(self, katalog, sciezka="/", brakujace=()):
+        self.katalog, self.sciezka, self.brakujace = katalog, sciezka, set(brakujace)
+        self.zamiast = {}
+        serwer = self
+
+        class Obsluga(http.server.BaseHTTPRequestHandler):
+            def do_GET(self):
+                serwer.obsluz(self)
+
+            def log_message(self, *_):
+                pass
+
+        self.serwer = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Obsluga)
+        self.adres = "http://127.0.0.1:%d%s" % (self.serwer.server_address[1], sciezka)
         threading.Thread(target=self.serwer.serve_forever, daemon=True).start()
+
+    def obsluz(self, zadanie):
+        sciezka = urllib.parse.urlsplit(zadanie.path).path
+        if not sciezka.startswith(self.sciezka):
+            return zadanie.send_error(404)
+        nazwa = sciezka[len(self.sciezka):] or "index.html"
+        plik = os.path.join(self.katalog, nazwa)
+        if nazwa in self.brakujace or "/" in nazwa or not (nazwa in self.zamiast or os.path.isfile(plik)):
+            return zadanie.send_error(404)
+        naglowki = {"Content-Type": TYPY.get(os.path.splitext(nazwa)[1], "application/octet-stream"),
+                    "Cache-Control": "no-cache"}
+        if nazwa in self.zamiast:
+            tresc = self.zamiast[nazwa]
+        elif "gzip" in zadanie.headers.get("Accept-Encoding", "") and os.path.isfile(plik + ".gz"):
+            tresc = pathlib.Path(plik + ".gz").read_bytes()
+            naglowki["Content-Encoding"] = "gzip"
+        else:
+            tresc = pathlib.Path(plik).read_bytes()
+        zadanie.send_response(200)
+        for naglowek, wartosc in naglowki.items():
+            zadanie.send_header(naglowek, wartosc)
+        zadanie.send_header("Content-Length", str(len(tresc)))
+        zadanie.end_headers()
+        zadanie.wfile.write(tresc)
 
     def zamknij(self):
         self.serwer.shutdown()
         self.serwer.server_close()
+
+
+TYPY = {".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8",
+        ".css": "text/css; charset=utf-8", ".wasm": "application/wasm", ".png": "image/png",
+        ".svg": "image/svg+xml", ".webmanifest": "application/manifest+json", ".LICENSE": "text/plain; charset=utf-8"}
 
 
 def przegladarka():
@@ -56,6 +96,18 @@ def przegladarka():
     driver = webdriver.Chrome(service=Service(sterownik), options=opcje)
     driver.profil = profil
     return driver
+
+
+def czekaj(warunek, opis, limit=10):
+    """Waits until warunek() gives something true, and returns it."""
+    koniec = time.monotonic() + limit
+    while True:
+        wynik = warunek()
+        if wynik:
+            return wynik
+        if time.monotonic() > koniec:
+            raise AssertionError("never came: " + opis)
+        time.sleep(0.02)
 
 
 class Strona:
@@ -103,3 +155,68 @@ class Strona:
 
     def zakonczona(self):
         return self.driver.execute_script("return window.kolbrat.ended")
+
+    def czekaj_az(self, skrypt, *argumenty, limit=10):
+        """Waits until the page's script returns something true; returns it."""
+        return czekaj(lambda: self.driver.execute_script(skrypt, *argumenty), skrypt, limit)
+
+    def stukaj(self, tekst):
+        """The text tapped out on the page's keypad, a key at a time; a
+        carriage return is its Enter."""
+        for znak in tekst:
+            self.dotknij('#klawiatura [data-klawisz="%s"]' % {"\r": "Enter", "\x7f": "Backspace"}.get(znak, znak))
+
+    def dotknij(self, selektor):
+        """A finger's tap in the middle of the element, as a touch screen
+        sends it."""
+        x, y = self.driver.execute_script(
+            "const r = document.querySelector(arguments[0]).getBoundingClientRect();"
+            "return [r.x + r.width / 2, r.y + r.height / 2];", selektor)
+        for rodzaj, punkty in (("touchStart", [{"x": x, "y": y}]), ("touchEnd", [])):
+            self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": rodzaj, "touchPoints": punkty})
+
+
+def emuluj(driver, szerokosc, wysokosc, skala=1, dotyk=False):
+    """The window as a screen of that many CSS pixels shows it: a phone's,
+    with its touch screen, when dotyk is true."""
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": szerokosc, "height": wysokosc, "deviceScaleFactor": skala, "mobile": dotyk})
+    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": dotyk, "maxTouchPoints": 5 if dotyk else 1})
+
+
+class TestStrony(unittest.TestCase):
+    """A browser and a server of the built site (KOLBRAT_STRONA) for one test
+    class, served as SCIEZKA and BRAKUJACE say. After every test: nothing
+    wrong said in the browser's console, and nothing loaded but from the
+    site's own server."""
+
+    SCIEZKA = "/"
+    BRAKUJACE = ()
+
+    @classmethod
+    def setUpClass(cls):
+        cls.serwer = Serwer(os.environ["KOLBRAT_STRONA"], cls.SCIEZKA, cls.BRAKUJACE)
+        cls.driver = przegladarka()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        shutil.rmtree(cls.driver.profil, ignore_errors=True)
+        cls.serwer.zamknij()
+
+    def tearDown(self):
+        self.sprawdz_konsole()
+        adresy = self.driver.execute_script(
+            "return performance.getEntriesByType('resource').map(e => e.name).concat([location.href])")
+        self.assertEqual([a for a in adresy if not a.startswith(self.serwer.adres)], [])
+
+    def sprawdz_konsole(self):
+        bledy = [wpis for wpis in self.driver.get_log("browser") if wpis["level"] in ("SEVERE", "WARNING")]
+        self.assertEqual(bledy, [])
+
+    def otworz(self, oczekiwane=None):
+        """The page opened afresh; with oczekiwane, once it shows those rows."""
+        self.strona = Strona(self.driver, self.serwer.adres)
+        if oczekiwane is not None:
+            self.strona.ekran(oczekiwane)
+        return self.strona

@@ -1,43 +1,22 @@
 # SPDX-License-Identifier: MIT
-"""The game in the browser, as a player sees it in the page's terminal."""
+"""The game in the browser, as a keyboard player sees it in the page's
+terminal."""
 
-import os
-import shutil
+import time
 import unittest
 
 from selenium.webdriver.common.keys import Keys
 
-from ekrany import BANER, EKRAN, JAK_GRAC, MENU, PONOWNIE, ZA_DUZA, na_ekranie, otwarcie
+from ekrany import BANER, EKRAN, JAK_GRAC, MENU, PONOWNIE, ZA_DUZA, ZA_MALA, na_ekranie, otwarcie
 from gracz import zgaduj_na_ekranie
-from strona import Serwer, Strona, przegladarka
+from strona import TestStrony, czekaj
 
-STRONA = os.environ.get("KOLBRAT_STRONA", "")
+START = na_ekranie(BANER + MENU)
 
 
-class GraWPrzegladarce(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.serwer = Serwer(STRONA)
-        cls.driver = przegladarka()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.driver.quit()
-        shutil.rmtree(cls.driver.profil, ignore_errors=True)
-        cls.serwer.zamknij()
-
+class GraWPrzegladarce(TestStrony):
     def setUp(self):
-        self.strona = Strona(self.driver, self.serwer.adres)
-        self.strona.ekran(na_ekranie(BANER + MENU))
-
-    def tearDown(self):
-        # Nothing wrong said in the browser's console, and nothing loaded but
-        # from the page's own server.
-        bledy = [wpis for wpis in self.driver.get_log("browser") if wpis["level"] in ("SEVERE", "WARNING")]
-        self.assertEqual(bledy, [])
-        adresy = self.driver.execute_script(
-            "return performance.getEntriesByType('resource').map(e => e.name).concat([location.href])")
-        self.assertEqual([a for a in adresy if not a.startswith(self.serwer.adres)], [])
+        self.otworz(START)
 
     def test_menu_z_polskimi_literami_i_tytul_karty(self):
         self.assertEqual(self.strona.tytul(), "Kolbrat 0.3 Radar Ozovero")
@@ -46,7 +25,7 @@ class GraWPrzegladarce(unittest.TestCase):
         self.strona.pisz("7")
         self.strona.ekran(na_ekranie(BANER + MENU + "7"))
         self.strona.pisz(Keys.BACKSPACE)
-        self.strona.ekran(na_ekranie(BANER + MENU))
+        self.strona.ekran(START)
         self.strona.pisz("6\r")
         self.strona.ekran(na_ekranie(EKRAN + JAK_GRAC))
 
@@ -61,6 +40,30 @@ class GraWPrzegladarce(unittest.TestCase):
         self.assertTrue(self.strona.zakonczona())
         self.assertEqual(self.strona.tytul(), "Kolbrat")
 
+    def test_po_wyjsciu_enter_zaczyna_nowa_gre(self):
+        widoczny = "return !document.getElementById('jeszcze').hidden"
+        self.assertFalse(self.driver.execute_script(widoczny))
+        self.strona.pisz("0\r")
+        self.strona.ekran(na_ekranie(BANER))
+        self.strona.czekaj_az(widoczny)
+        self.assertEqual(self.driver.execute_script("return document.activeElement.textContent"), "Zagraj jeszcze raz")
+        self.strona.pisz("\r")
+        self.strona.ekran(START)
+        self.assertFalse(self.strona.zakonczona())
+        self.assertFalse(self.driver.execute_script(widoczny))
+        self.strona.pisz("6\r")
+        self.strona.ekran(na_ekranie(EKRAN + JAK_GRAC))
+
+    def test_wklejony_tekst_przy_czekaniu_na_klawisz_daje_klawisz_a_reszte_menu(self):
+        self.strona.pisz("6\r")
+        self.strona.ekran(na_ekranie(EKRAN + JAK_GRAC))
+        # The "x" ends the wait; "1" and Enter are the menu's choice.
+        self.driver.execute_script(
+            "const dane = new DataTransfer(); dane.setData('text/plain', 'x1\\n');"
+            "document.querySelector('.xterm-helper-textarea').dispatchEvent("
+            "new ClipboardEvent('paste', {clipboardData: dane, bubbles: true, cancelable: true}));")
+        self.strona.ekran(na_ekranie(otwarcie(1, 100)))
+
     def test_runda_po_polowie_z_wskazowek_na_ekranie(self):
         self.strona.pisz("1\r")
         self.strona.ekran(na_ekranie(otwarcie(1, 100)))
@@ -70,17 +73,68 @@ class GraWPrzegladarce(unittest.TestCase):
         self.strona.pisz("x")
         self.strona.ekran(na_ekranie(EKRAN + MENU))
 
+    def test_bez_klawiatury_ekranowej_przy_myszy(self):
+        self.assertEqual(self.driver.execute_script(
+            "return getComputedStyle(document.getElementById('klawiatura')).display"), "none")
+        self.assertEqual(self.driver.execute_script(
+            "return document.querySelector('.xterm-helper-textarea').inputMode"), "text")
+
     def test_tryb_pamieci_zaciera_wskazowke_po_dwoch_sekundach(self):
         self.strona.pisz("4\r")
         self.strona.ekran(na_ekranie(otwarcie(1, 10000)))
         self.strona.pisz("32769\r")
         wskazowka = na_ekranie(otwarcie(1, 10000) + "32769\n" + ZA_DUZA)
         self.strona.ekran(wskazowka)
-        self.strona.driver.implicitly_wait(0)
-        for _ in range(17):
+        # Checked until a little before the two seconds are up, by the
+        # clock, so that a slow browser cannot make it fail.
+        widac_od = time.monotonic()
+        while time.monotonic() - widac_od < 1.7:
             self.assertEqual(self.strona.wiersze(), wskazowka, "the hint was wiped too early")
-            self.strona.driver.execute_async_script("setTimeout(arguments[0], 100)")
+            time.sleep(0.05)
         self.strona.ekran(na_ekranie(EKRAN + PONOWNIE), limit=1)
+
+
+class CzytnikEkranu(TestStrony):
+    """What a screen reader gets: the page's structure and the terminal's
+    rows in the accessibility tree, and each hint in the live region."""
+
+    def drzewo(self):
+        self.driver.execute_cdp_cmd("Accessibility.enable", {})
+        wezly = self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+        return [(w["role"]["value"], w.get("name", {}).get("value", "")) for w in wezly if not w.get("ignored")]
+
+    def drzewo_gdy_jest(self, wezel):
+        """The tree once it holds the node: xterm.js fills its rows a moment
+        after it draws them."""
+        def gotowe():
+            drzewo = self.drzewo()
+            return drzewo if wezel in drzewo else None
+        return czekaj(gotowe, "%s in the accessibility tree" % (wezel,))
+
+    def obwieszczenie(self):
+        return self.driver.execute_script("return document.querySelector('.live-region').textContent")
+
+    def test_naglowek_etykiety_i_wiersze_gry_w_drzewie_dostepnosci(self):
+        self.otworz(START)
+        drzewo = self.drzewo_gdy_jest(("StaticText", MENU.split("\n")[0]))
+        for linia in MENU.split("\n")[:-1]:
+            self.assertIn(("StaticText", linia), drzewo)
+        self.assertIn(("heading", "Kolbrat: gra w zgadywanie liczb"), drzewo)
+        self.assertIn(("textbox", "Odpowiedź dla gry: wpisz ją i naciśnij Enter"), drzewo)
+        self.assertIn(("region", "Terminal gry"), drzewo)
+
+    def test_kazda_wskazowka_w_obwieszczeniu(self):
+        self.otworz(START)
+        self.strona.pisz("1\r")
+        self.strona.ekran(na_ekranie(otwarcie(1, 100)))
+        # Many guesses in a row: the live region says the last answer each
+        # time, long after its first twenty lines.
+        for _ in range(12):
+            for strzal, wskazowka in (("101", ZA_DUZA), ("0", ZA_MALA)):
+                self.strona.pisz(strzal + "\r")
+                self.strona.czekaj_az("return document.querySelector('.live-region').textContent.includes(arguments[0])",
+                                      wskazowka.strip())
+                self.assertNotIn((ZA_MALA if wskazowka == ZA_DUZA else ZA_DUZA).strip(), self.obwieszczenie())
 
 
 if __name__ == "__main__":
