@@ -26,12 +26,12 @@ class Serwer:
     """A static server of the page's folder on a free port of 127.0.0.1, as a
     host serves the site: under a sub-path if given, the precompressed .gz
     beside a file to a browser that accepts gzip (as nginx's gzip_static
-    does), 404 for the files named missing, and other bytes for the files
-    given in zamiast."""
+    does), 404 for the files named in brakujace, and other bytes for the
+    files given in zamiast."""
 
-    def __init__(self, katalog, sciezka="/", brakujace=()):
-        self.katalog, self.sciezka, self.brakujace = katalog, sciezka, set(brakujace)
-        self.zamiast = {}
+    def __init__(self, katalog, sciezka="/", port=0):
+        self.katalog, self.sciezka = katalog, sciezka
+        self.brakujace, self.zamiast = set(), {}
         serwer = self
 
         class Obsluga(http.server.BaseHTTPRequestHandler):
@@ -41,8 +41,9 @@ class Serwer:
             def log_message(self, *_):
                 pass
 
-        self.serwer = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Obsluga)
-        self.adres = "http://127.0.0.1:%d%s" % (self.serwer.server_address[1], sciezka)
+        self.serwer = http.server.ThreadingHTTPServer(("127.0.0.1", port), Obsluga)
+        self.port = self.serwer.server_address[1]
+        self.adres = "http://127.0.0.1:%d%s" % (self.port, sciezka)
         threading.Thread(target=self.serwer.serve_forever, daemon=True).start()
 
     def obsluz(self, zadanie):
@@ -186,16 +187,15 @@ def emuluj(driver, szerokosc, wysokosc, skala=1, dotyk=False):
 
 class TestStrony(unittest.TestCase):
     """A browser and a server of the built site (KOLBRAT_STRONA) for one test
-    class, served as SCIEZKA and BRAKUJACE say. After every test: nothing
+    class, served under SCIEZKA. After every test: nothing
     wrong said in the browser's console, and nothing loaded but from the
     site's own server."""
 
     SCIEZKA = "/"
-    BRAKUJACE = ()
 
     @classmethod
     def setUpClass(cls):
-        cls.serwer = Serwer(os.environ["KOLBRAT_STRONA"], cls.SCIEZKA, cls.BRAKUJACE)
+        cls.serwer = Serwer(os.environ["KOLBRAT_STRONA"], cls.SCIEZKA)
         cls.driver = przegladarka()
 
     @classmethod
