@@ -160,6 +160,9 @@ case "${1:-}" in
     PYTHONPATH=tests/e2e KOLBRAT_STRONA=build-web /usr/bin/python3 -m unittest discover -s tests/web -v
     ;;
   web-benchmark)
+    need python3-selenium chromium chromium-driver
+    command -v npm >/dev/null || need npm
+    npm ci --prefix tools/lighthouse --no-audit --no-fund
     PYTHONPATH=tests/e2e:tests/web /usr/bin/python3 tools/benchmark_web.py build-web
     ;;
   *)

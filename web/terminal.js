@@ -51,6 +51,9 @@
     if (rozmiar !== obecna) term.options.fontSize = rozmiar;
     while (!miesci() && rozmiar > NAJMNIEJSZA_CZCIONKA) term.options.fontSize = rozmiar -= 0.5;
   }
+  // Fitted before the first frame that shows it, so that nothing on the
+  // page shifts as it grows; then again whenever the box changes.
+  dopasuj();
   new ResizeObserver(dopasuj).observe(pole);
 
   // Line editing: typed characters are echoed, Backspace takes the last one
