@@ -189,11 +189,15 @@
     printErr(tekst) {
       console.error(tekst);
     },
-    // The game's code did not load or cannot run here.
+    // The game's code did not load, cannot run here, or stopped.
     onAbort() {
-      window.kolbratBlad(typeof WebAssembly === "object"
-        ? "Nie udało się wczytać gry (brak pliku kolbrat.wasm). Sprawdź połączenie z siecią i odśwież stronę."
-        : "Ta przeglądarka nie obsługuje WebAssembly, bez którego gra nie działa. Otwórz stronę w nowszej przeglądarce.");
+      if (typeof WebAssembly !== "object")
+        window.kolbratBlad("Ta przeglądarka nie obsługuje WebAssembly, bez którego gra nie działa. " +
+          "Otwórz stronę w nowszej przeglądarce.");
+      else if (!window.Module.calledRun)
+        window.kolbratBlad("Nie udało się wczytać gry (brak pliku kolbrat.wasm). " +
+          "Sprawdź połączenie z siecią i odśwież stronę.");
+      else window.kolbratBlad("Gra przerwała działanie z powodu błędu. Odśwież stronę, by zagrać od nowa.");
     },
   };
 
