@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // Takes over the standard streams and the console before the first text:
 // on a terminal or console the code page 852 letters are shown as the
@@ -31,6 +32,14 @@ void czekajNaKlawisz();
 void pauza(int milisekundy);
 // The window title, set once at start; zamknijKonsole gives the old one back.
 void ustawTytul(const char* tytul);
+
+// A message of the command line, in code page 852, on standard output or
+// (naBledy) standard error, with the letters as the platform shows them;
+// the console is not taken over for it. False when it could not be written.
+bool napiszKomunikat(const std::string& cp852, bool naBledy);
+// The platform's own way to ask a console program for help, beside -h and
+// --help: "/?" on Windows; nullptr elsewhere.
+extern const char* const pomocPlatformy;
 
 // Calendar time in whole seconds: the seed of every round.
 std::uint32_t sekundyTeraz();

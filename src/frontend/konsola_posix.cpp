@@ -105,20 +105,27 @@ void przywrocTerminal()
         zapisz(przywrocenieTytulu, sizeof przywrocenieTytulu - 1);
 }
 
+// A text of the game's, in code page 852, in the locale's character set:
+// for the lines said outside the game's screen.
+std::string poLokalnemu(const std::string& cp852)
+{
+    setlocale(LC_CTYPE, "");
+    Przeklad przeklad;
+    przeklad.zbuduj(nl_langinfo(CODESET));
+    std::string tekst;
+    for (const char znak : cp852) {
+        char bajty[Przeklad::najdluzszy];
+        tekst.append(bajty, przeklad.przeloz(static_cast<unsigned char>(znak), bajty));
+    }
+    return tekst;
+}
+
 // One line on standard error: the program, what failed and the system's
 // reason, in the locale's character set like everything the player reads.
 void powiedzOBledzie(const std::string& cp852, int blad)
 {
-    setlocale(LC_CTYPE, "");
+    std::string linia = "kolbrat: " + poLokalnemu(cp852) + ": ";
     setlocale(LC_MESSAGES, "");
-    Przeklad przeklad;
-    przeklad.zbuduj(nl_langinfo(CODESET));
-    std::string linia = "kolbrat: ";
-    for (const char znak : cp852) {
-        char bajty[Przeklad::najdluzszy];
-        linia.append(bajty, przeklad.przeloz(static_cast<unsigned char>(znak), bajty));
-    }
-    linia += ": ";
     linia += std::strerror(blad);
     linia += '\n';
     zapisz(linia.data(), linia.size(), STDERR_FILENO);
@@ -369,6 +376,18 @@ int zamknijKonsole()
     powiedzOBledzie(nieMoznaCzytac(), bladOdczytu);
     return 1;
 }
+
+bool napiszKomunikat(const std::string& cp852, bool naBledy)
+{
+    const std::string tekst = poLokalnemu(cp852);
+    if (zapisz(tekst.data(), tekst.size(), naBledy ? STDERR_FILENO : STDOUT_FILENO))
+        return true;
+    if (!naBledy)
+        powiedzOBledzie(nieMoznaPisac(), errno);
+    return false;
+}
+
+const char* const pomocPlatformy = nullptr;
 
 void wyczyscEkran()
 {

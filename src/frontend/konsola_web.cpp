@@ -74,6 +74,15 @@ int zamknijKonsole()
     return 0;
 }
 
+// The page passes the game no arguments, so it never has a message to say.
+bool napiszKomunikat(const std::string& cp852, bool naBledy)
+{
+    (naBledy ? std::cerr : std::cout) << cp852 << std::flush;
+    return true;
+}
+
+const char* const pomocPlatformy = nullptr;
+
 void wyczyscEkran()
 {
     // The terminal's screen and its scrollback, or scrolling back would beat

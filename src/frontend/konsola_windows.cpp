@@ -5,6 +5,7 @@
 
 #include "bufor_wyjscia.h"
 
+#include <cstdio>
 #include <iostream>
 
 #include <conio.h>
@@ -23,31 +24,38 @@ bool jestKonsola(DWORD uchwyt)
     return GetConsoleMode(GetStdHandle(uchwyt), &tryb) != 0;
 }
 
-// Standard output on a console. The game writes code page 852; the console is
-// given the letters themselves, in UTF-16, so they show right whatever code
-// page it is set to, and nothing of its settings is changed. The C runtime's
-// text-mode writes are passed by, since they convert bytes on their own.
-class Wyjscie : public BuforWyjscia {
-protected:
-    bool wypisz(const char* dane, std::size_t ile) override
-    {
-        if (ile == 0)
-            return true;
-        // Code page 852 is one byte a letter: as many UTF-16 units as bytes.
-        wchar_t znaki[rozmiar];
-        const int dlugosc = static_cast<int>(ile);
-        const int przelozone = MultiByteToWideChar(852, 0, dane, dlugosc, znaki, dlugosc);
+// Code page 852 bytes on a console, as the letters themselves in UTF-16, so
+// that they show right whatever code page it is set to; nothing of its
+// settings is changed.
+bool naKonsole(HANDLE konsola, const char* dane, std::size_t ile)
+{
+    // One byte a letter: as many UTF-16 units as bytes.
+    wchar_t znaki[BuforWyjscia::rozmiar];
+    while (ile > 0) {
+        const int kawalek = static_cast<int>(ile < BuforWyjscia::rozmiar ? ile : BuforWyjscia::rozmiar);
+        const int przelozone = MultiByteToWideChar(852, 0, dane, kawalek, znaki, kawalek);
         if (przelozone <= 0)
             return false;
-        const HANDLE wyjscie = GetStdHandle(STD_OUTPUT_HANDLE);
         for (const wchar_t* p = znaki; p != znaki + przelozone;) {
             DWORD zapisane = 0;
-            if (!WriteConsoleW(wyjscie, p, static_cast<DWORD>(znaki + przelozone - p), &zapisane, nullptr)
+            if (!WriteConsoleW(konsola, p, static_cast<DWORD>(znaki + przelozone - p), &zapisane, nullptr)
                 || zapisane == 0)
                 return false;
             p += zapisane;
         }
-        return true;
+        dane += kawalek;
+        ile -= static_cast<std::size_t>(kawalek);
+    }
+    return true;
+}
+
+// Standard output on a console. The C runtime's text-mode writes are passed
+// by, since they convert bytes on their own.
+class Wyjscie : public BuforWyjscia {
+protected:
+    bool wypisz(const char* dane, std::size_t ile) override
+    {
+        return naKonsole(GetStdHandle(STD_OUTPUT_HANDLE), dane, ile);
     }
 };
 
@@ -95,6 +103,19 @@ int zamknijKonsole()
         std::cout.rdbuf(wyjscieStandardowe);
     return 0;
 }
+
+// Into a pipe or file the bytes go as the game's own output does, with the
+// C runtime's CR LF line ends.
+bool napiszKomunikat(const std::string& cp852, bool naBledy)
+{
+    const DWORD strumien = naBledy ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE;
+    if (jestKonsola(strumien))
+        return naKonsole(GetStdHandle(strumien), cp852.data(), cp852.size());
+    std::FILE* plik = naBledy ? stderr : stdout;
+    return std::fwrite(cp852.data(), 1, cp852.size(), plik) == cp852.size() && std::fflush(plik) == 0;
+}
+
+const char* const pomocPlatformy = "/?";
 
 void wyczyscEkran()
 {

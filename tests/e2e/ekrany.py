@@ -80,6 +80,28 @@ BONUS = (
     " tryb!  1-300000, jedna sekunda na zobaczenie wskazowki!\n"
 )
 
+# The command line's usage and version, as the console shows them.
+UZYCIE = (
+    "Użycie: kolbrat [OPCJA]\n"
+    "Gra w zgadywanie liczb na konsolę tekstową; bez opcji zaczyna się gra.\n"
+    "\n"
+    "  -h, --help  ten opis\n"
+    "  --version   wersja gry i jej licencja\n"
+)
+UZYCIE_WINDOWS = (
+    "Użycie: kolbrat [OPCJA]\n"
+    "Gra w zgadywanie liczb na konsolę tekstową; bez opcji zaczyna się gra.\n"
+    "\n"
+    "  -h, --help, /?  ten opis\n"
+    "  --version       wersja gry i jej licencja\n"
+)
+WERSJA = (
+    "kolbrat 0.3\n"
+    "Copyright (c) 2026 The Kolbrat developers\n"
+    "Licencja MIT: grę wolno używać, kopiować, zmieniać i rozpowszechniać;\n"
+    "nie ma na nią żadnej gwarancji.\n"
+)
+
 CZY_ZNIKA = EKRAN + "Czy chcesz, żeby po jakimś czasie wskazówka znikała? t/n : "
 SEKUNDY = EKRAN + "Podaj liczbę sekund wstrzymania: "
 # After "n" at the t/n question the seconds screen is only cleared: EKRAN alone.

@@ -7,8 +7,8 @@ terminal in its own way; the screens must come out the same."""
 import os
 import unittest
 
-from ekrany import (BANER, EKRAN, JAK_GRAC, MENU, O_NAS, PONOWNIE, WERSJE, ZA_DUZA, ZA_MALA,
-                    na_ekranie, otwarcie)
+from ekrany import (BANER, EKRAN, JAK_GRAC, MENU, O_NAS, PONOWNIE, UZYCIE, UZYCIE_WINDOWS, WERSJA, WERSJE,
+                    ZA_DUZA, ZA_MALA, na_ekranie, otwarcie)
 from gracz import zgaduj_na_ekranie
 from kolbrat import TERMINAL, WINDOWS, Sesja, polecenie_gry, w_jezyku
 
@@ -16,20 +16,21 @@ TYTUL_GRY = "Kolbrat 0.3 Radar Ozovero"
 TYTUL_PRZED = "powloka"
 
 
-def przez_cmd(polecenie):
+def przez_cmd(polecenie, argumenty=()):
     """The Windows game started by cmd after a command of its own."""
     *przez, gra = polecenie_gry()
     sciezka = "Z:" + os.path.abspath(gra).replace("/", "\\")
-    return przez + ["cmd", "/c", "%s&& %s" % (polecenie, sciezka)]
+    return przez + ["cmd", "/c", " ".join(["%s&& %s" % (polecenie, sciezka), *argumenty])]
 
 
-def w_terminalu():
+def w_terminalu(argumenty=()):
     """A session in a terminal whose window title was TYTUL_PRZED before the
-    game. A POSIX terminal is given it directly; the Windows console takes
-    its title from the program that ran the game, here cmd's title command."""
+    game, started with the arguments given. A POSIX terminal is given the
+    title directly; the Windows console takes its title from the program
+    that ran the game, here cmd's title command."""
     if not WINDOWS:
-        return Sesja(TERMINAL, srodowisko=w_jezyku(), tytul=TYTUL_PRZED)
-    return Sesja(TERMINAL, srodowisko=w_jezyku(), polecenie=przez_cmd("title " + TYTUL_PRZED))
+        return Sesja(TERMINAL, srodowisko=w_jezyku(), tytul=TYTUL_PRZED, polecenie=polecenie_gry() + list(argumenty))
+    return Sesja(TERMINAL, srodowisko=w_jezyku(), polecenie=przez_cmd("title " + TYTUL_PRZED, argumenty))
 
 
 class EkranTerminala(unittest.TestCase):
@@ -44,6 +45,18 @@ class EkranTerminala(unittest.TestCase):
             self.assertEqual(gra.widok.wiersze(), na_ekranie(BANER))
             self.assertEqual(gra.widok.kursor(), (4, 0))
             self.assertEqual(gra.widok.tytul(), TYTUL_PRZED)
+
+    def test_opcje_odpowiadaja_nie_ruszajac_terminala_ani_tytulu(self):
+        for argumenty, tekst, status in ((["--help"], UZYCIE_WINDOWS if WINDOWS else UZYCIE, 0),
+                                         (["--version"], WERSJA, 0), (["foo"], UZYCIE_WINDOWS if WINDOWS else UZYCIE, 2)):
+            with self.subTest(argumenty=argumenty), w_terminalu(argumenty) as gra:
+                self.assertEqual(gra.reszta()[1], status)
+                self.assertEqual(gra.widok.wiersze(), na_ekranie(tekst))
+                self.assertEqual(gra.widok.tytul(), TYTUL_PRZED)
+                self.assertEqual(gra.ustawienia(), gra.przed)
+                if not WINDOWS:
+                    # Not even set and given back: the game never took the terminal.
+                    self.assertNotIn(b"\x1b", gra.surowe)
 
     @unittest.skipUnless(WINDOWS, "code pages are the Windows console's; POSIX follows the locale")
     def test_litery_na_kazdej_stronie_kodowej_konsoli(self):

@@ -10,6 +10,8 @@
 namespace testowa {
 
 std::vector<std::string> zdarzenia;
+std::string wyjscie;
+std::string bledy;
 
 namespace {
 Konsola konsola;
@@ -83,6 +85,14 @@ void pauza(int milisekundy)
 }
 
 void ustawTytul(const char*) {}
+
+bool napiszKomunikat(const std::string& cp852, bool naBledy)
+{
+    (naBledy ? testowa::bledy : testowa::wyjscie) += cp852;
+    return true;
+}
+
+const char* const pomocPlatformy = nullptr;
 
 std::uint32_t sekundyTeraz()
 {

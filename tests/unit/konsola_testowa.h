@@ -22,6 +22,9 @@ struct Konsola {
 // What the last run did: "klawisz" for every key wait, "pauza N" for every
 // pause of N ms.
 extern std::vector<std::string> zdarzenia;
+// The command line's messages, on standard output and on standard error.
+extern std::string wyjscie;
+extern std::string bledy;
 
 // Runs one piece of the game on the given input, on a console set up afresh
 // as given, and returns all it wrote.
