@@ -9,7 +9,6 @@ set(KOLBRAT_XTERM ${PROJECT_SOURCE_DIR}/web/node_modules/@xterm/xterm CACHE PATH
 if(NOT EXISTS ${KOLBRAT_XTERM}/lib/xterm.js)
   message(FATAL_ERROR "xterm.js is missing in ${KOLBRAT_XTERM}: run npm ci in web/ (tools/dev.sh web does)")
 endif()
-find_program(KOLBRAT_RSVG rsvg-convert REQUIRED)
 find_program(KOLBRAT_GZIP gzip REQUIRED)
 set_target_properties(kolbrat PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KOLBRAT_STRONA})
 
@@ -25,21 +24,18 @@ endfunction()
 foreach(plik index.html terminal.js style.css manifest.webmanifest)
   kolbrat_kopiuj(${PROJECT_SOURCE_DIR}/web/${plik} ${plik})
 endforeach()
-kolbrat_kopiuj(${PROJECT_SOURCE_DIR}/data/kolbrat.svg kolbrat.svg)
+kolbrat_kopiuj(${KOLBRAT_IKONA} kolbrat.svg)
 kolbrat_kopiuj(${KOLBRAT_XTERM}/lib/xterm.js xterm.js)
 kolbrat_kopiuj(${KOLBRAT_XTERM}/css/xterm.css xterm.css)
 kolbrat_kopiuj(${KOLBRAT_XTERM}/LICENSE xterm.LICENSE)
 
 # The icons of the manifest; the maskable one on a square of black, for
 # the launcher cuts its own shape out of it.
-set(KOLBRAT_IKONA ${PROJECT_SOURCE_DIR}/data/kolbrat.svg)
 foreach(ikona "ikona-192.png;192;none" "ikona-512.png;512;none" "ikona-maskowalna-512.png;512;#000000")
   list(GET ikona 0 nazwa)
   list(GET ikona 1 bok)
   list(GET ikona 2 tlo)
-  add_custom_command(OUTPUT ${KOLBRAT_STRONA}/${nazwa}
-    COMMAND ${KOLBRAT_RSVG} -w ${bok} -h ${bok} -b ${tlo} -o ${KOLBRAT_STRONA}/${nazwa} ${KOLBRAT_IKONA}
-    DEPENDS ${KOLBRAT_IKONA} VERBATIM)
+  kolbrat_ikona(${KOLBRAT_STRONA}/${nazwa} ${bok} ${tlo})
   list(APPEND KOLBRAT_PLIKI_STRONY ${nazwa})
 endforeach()
 

@@ -36,7 +36,7 @@ need() {
 }
 
 # What the test suite runs on, beside the compiler.
-TESTOWE="cmake g++ make libgtest-dev python3 python3-pyte coreutils groff-base mandoc desktop-file-utils appstream"
+TESTOWE="cmake g++ make librsvg2-bin libgtest-dev python3 python3-pyte coreutils groff-base mandoc desktop-file-utils appstream"
 
 # build PRESET [TARGET]: configures and builds in the preset's folder.
 build() {
@@ -52,7 +52,7 @@ suite() {
 
 case "${1:-}" in
   play)
-    need cmake g++ make
+    need cmake g++ make librsvg2-bin
     build release
     exec build-rel/kolbrat
     ;;
@@ -66,27 +66,15 @@ case "${1:-}" in
     ctest --preset slow -j "$(nproc)"
     ;;
   windows)
-    need $TESTOWE g++-mingw-w64-x86-64-posix wine wine64
+    need $TESTOWE g++-mingw-w64-x86-64-posix wine wine64 icoutils python3-pefile
     suite windows
-    # One file that runs alone on a bare Windows: only the system's own DLLs,
-    # and no debug sections in the release.
-    naglowki=$(x86_64-w64-mingw32-objdump -h -p build-win/kolbrat.exe)
-    if grep -q '\.debug' <<<"$naglowki"; then
-      echo "build-win/kolbrat.exe has debug sections" >&2
-      exit 1
-    fi
-    if grep 'DLL Name:' <<<"$naglowki" | grep -viqE 'DLL Name: (KERNEL32|msvcrt)\.dll'; then
-      echo "build-win/kolbrat.exe needs DLLs beside Windows' own:" >&2
-      grep 'DLL Name:' <<<"$naglowki" >&2
-      exit 1
-    fi
     ;;
   sanitize)
     need $TESTOWE
     suite sanitize
     ;;
   fuzz)
-    need cmake clang make libgtest-dev python3
+    need cmake clang make librsvg2-bin libgtest-dev python3
     # libFuzzer comes with the runtime of the clang that is installed.
     need "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
     build fuzz kolbrat_fuzz
@@ -102,7 +90,7 @@ case "${1:-}" in
     grep -E '^Done|^stat::' build-fuzz/fuzz.log
     ;;
   benchmark)
-    need cmake g++ make gcc python3 strace time
+    need cmake g++ make librsvg2-bin gcc python3 strace time
     build release
     /usr/bin/python3 tools/benchmark.py build-rel/kolbrat
     ;;
