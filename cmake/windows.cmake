@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 # kolbrat.exe's resources (data/kolbrat.rc.in): the icon, its sizes drawn
 # from the game's icon and put together with icotool (Debian's icoutils),
-# the manifest and the version, compiled by windres.
+# the manifest and the version, compiled by windres; and the zip that
+# Windows players download.
 enable_language(RC)
 find_program(KOLBRAT_ICOTOOL icotool REQUIRED)
 set(KOLBRAT_ICO ${CMAKE_CURRENT_BINARY_DIR}/kolbrat.ico)
@@ -20,3 +21,22 @@ configure_file(${PROJECT_SOURCE_DIR}/data/kolbrat.rc.in ${CMAKE_CURRENT_BINARY_D
 target_sources(kolbrat PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/kolbrat.rc)
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/kolbrat.rc PROPERTIES
   OBJECT_DEPENDS "${KOLBRAT_ICO};${PROJECT_SOURCE_DIR}/data/kolbrat.exe.manifest")
+
+# The download for Windows players: the exe, the licence and a Polish
+# read-me, as Notepad shows them, in a zip that the same sources make the
+# same; every entry has the release's time.
+set(KOLBRAT_CZAS "$ENV{SOURCE_DATE_EPOCH}" CACHE STRING "Time of the files in the zip, in seconds since 1970")
+if(NOT KOLBRAT_CZAS)
+  # 0.3's release, as debian/changelog gives it.
+  set(KOLBRAT_CZAS 1797940800)
+endif()
+find_program(KOLBRAT_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+set(KOLBRAT_ZIP ${CMAKE_CURRENT_BINARY_DIR}/kolbrat-${PROJECT_VERSION}-windows-x86_64.zip)
+add_custom_command(OUTPUT ${KOLBRAT_ZIP}
+  COMMAND ${KOLBRAT_PYTHON3} ${PROJECT_SOURCE_DIR}/tools/paczka_zip.py ${KOLBRAT_ZIP} ${KOLBRAT_CZAS}
+    kolbrat.exe=$<TARGET_FILE:kolbrat> LICENSE.txt=${PROJECT_SOURCE_DIR}/LICENSE:windows
+    CZYTAJ.txt=${PROJECT_SOURCE_DIR}/data/CZYTAJ.txt:windows
+  DEPENDS kolbrat ${PROJECT_SOURCE_DIR}/tools/paczka_zip.py ${PROJECT_SOURCE_DIR}/LICENSE
+    ${PROJECT_SOURCE_DIR}/data/CZYTAJ.txt
+  VERBATIM)
+add_custom_target(paczka_windows ALL DEPENDS ${KOLBRAT_ZIP})
