@@ -95,43 +95,8 @@ case "${1:-}" in
     /usr/bin/python3 tools/benchmark.py build-rel/kolbrat
     ;;
   package)
-    need $TESTOWE dpkg-dev debhelper lintian devscripts git
-    wersja=$(dpkg-parsechangelog -S Version)
-    upstream=${wersja%-*}
-    rm -rf build-deb
-    mkdir -p build-deb/kopia
-    # The released source is the tracked files without debian/; the package
-    # is built from an unpacked copy, so that all it writes stays in
-    # build-deb.
-    git ls-files -z --cached --others --exclude-standard -- . ':!:debian' \
-      | tar --null -T - --sort=name --owner=0 --group=0 --mtime="@$(dpkg-parsechangelog -S Timestamp)" --transform "s|^|kolbrat-$upstream/|" \
-          -cf - | gzip -n >"build-deb/kolbrat_$upstream.orig.tar.gz"
-    for miejsce in build-deb build-deb/kopia; do
-      tar -xzf "build-deb/kolbrat_$upstream.orig.tar.gz" -C "$miejsce"
-      cp -r debian "$miejsce/kolbrat-$upstream/"
-    done
-    (cd "build-deb/kolbrat-$upstream" && dpkg-buildpackage -us -uc)
-    pakiet="build-deb/kolbrat_${wersja}_$(dpkg --print-architecture).deb"
-    lintian --fail-on error,warning --suppress-tags initial-upload-closes-no-bugs \
-      "build-deb/kolbrat_${wersja}_$(dpkg --print-architecture).changes"
-    # Reproducible: a second build elsewhere gives the same package.
-    (cd "build-deb/kopia/kolbrat-$upstream" && DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -us -uc -b >/dev/null 2>&1)
-    cmp "$pakiet" "build-deb/kopia/$(basename "$pakiet")"
-    # What the package holds must run on its own: unpack it and play.
-    rozpakowany=$(mktemp -d)
-    trap 'rm -rf "$rozpakowany"' EXIT
-    dpkg-deb -x "$pakiet" "$rozpakowany"
-    for plik in usr/games/kolbrat usr/share/man/man6/kolbrat.6.gz usr/share/man/pl/man6/kolbrat.6.gz \
-                usr/share/applications/org.kolbrat.Kolbrat.desktop usr/share/metainfo/org.kolbrat.Kolbrat.metainfo.xml; do
-      test -f "$rozpakowany/$plik"
-    done
-    # Everything dpkg-buildflags' hardening=+all gives; control-flow
-    # protection comes with a later dpkg than bookworm's.
-    hardening-check --nocfprotection "$rozpakowany/usr/games/kolbrat"
-    printf '6\n0\n' | "$rozpakowany/usr/games/kolbrat" \
-      | cmp - <(printf '6\n0\n' | "build-deb/kolbrat-$upstream/obj-$(dpkg-architecture -qDEB_HOST_GNU_TYPE)/kolbrat")
-    dpkg-deb -f "$pakiet" Depends | grep -q 'libstdc++6'
-    echo "$pakiet: $(dpkg-deb -f "$pakiet" Depends)"
+    need $TESTOWE dpkg-dev debhelper lintian devscripts autopkgtest git
+    tools/paczka_deb.sh build-deb
     ;;
   web)
     need cmake make emscripten librsvg2-bin gzip python3 python3-pyte python3-selenium chromium chromium-driver

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The Debian package of HEAD, built and checked as a sponsor would:
+#   tools/paczka_deb.sh [FOLDER]     (build-deb unless given)
+# The upstream tarball is git archive of HEAD without debian/; the package is
+# built from an unpacked copy of it and HEAD's debian/, so that all it writes
+# stays in FOLDER. Then: lintian with no error or warning, a second build
+# elsewhere that must give the same .deb, the hardening flags, the shared C++
+# runtime in its dependencies, the unpacked game played against the built
+# one, and the package's autopkgtest run on this machine (as root: it
+# installs the package, and removes it again if it was not installed).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cel=${1:-build-deb}
+wersja=$(dpkg-parsechangelog -S Version)
+upstream=${wersja%-*}
+architektura=$(dpkg --print-architecture)
+zrodlo="$cel/kolbrat-$upstream"
+pakiet="$cel/kolbrat_${wersja}_$architektura.deb"
+
+rm -rf "$cel"
+mkdir -p "$cel/kopia"
+git archive --format=tar --prefix="kolbrat-$upstream/" HEAD -- . ':(exclude)debian' \
+  | gzip -n -9 >"$cel/kolbrat_$upstream.orig.tar.gz"
+for miejsce in "$cel" "$cel/kopia"; do
+  tar -xzf "$cel/kolbrat_$upstream.orig.tar.gz" -C "$miejsce"
+  git archive --format=tar --prefix="kolbrat-$upstream/" HEAD debian | tar -xf - -C "$miejsce"
+done
+(cd "$zrodlo" && dpkg-buildpackage -us -uc)
+# The .changes lists only what the same commit builds the same: the
+# .buildinfo, which records when and where the build ran, stays beside it.
+(cd "$zrodlo" && sed -i '/\.buildinfo /d' debian/files && dpkg-genchanges -q -O"../kolbrat_${wersja}_$architektura.changes")
+lintian --fail-on error,warning --suppress-tags initial-upload-closes-no-bugs \
+  "$cel/kolbrat_${wersja}_$architektura.changes"
+
+# Reproducible: a second build elsewhere gives the same package.
+(cd "$cel/kopia/kolbrat-$upstream" && DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -us -uc -b >/dev/null 2>&1)
+cmp "$pakiet" "$cel/kopia/$(basename "$pakiet")"
+
+# What the package holds must run on its own: unpack it and play.
+rozpakowany=$(mktemp -d)
+trap 'rm -rf "$rozpakowany"' EXIT
+dpkg-deb -x "$pakiet" "$rozpakowany"
+for plik in usr/games/kolbrat usr/share/man/man6/kolbrat.6.gz usr/share/man/pl/man6/kolbrat.6.gz \
+            usr/share/applications/org.kolbrat.Kolbrat.desktop usr/share/metainfo/org.kolbrat.Kolbrat.metainfo.xml \
+            usr/share/icons/hicolor/48x48/apps/kolbrat.png usr/share/icons/hicolor/scalable/apps/kolbrat.svg; do
+  test -f "$rozpakowany/$plik"
+done
+# Everything dpkg-buildflags' hardening=+all gives; control-flow protection
+# comes with a later dpkg than bookworm's.
+hardening-check --nocfprotection "$rozpakowany/usr/games/kolbrat"
+printf '6\n0\n' | "$rozpakowany/usr/games/kolbrat" \
+  | cmp - <(printf '6\n0\n' | "$zrodlo/obj-$(dpkg-architecture -qDEB_HOST_GNU_TYPE)/kolbrat")
+dpkg-deb -f "$pakiet" Depends | grep -q 'libstdc++6'
+echo "$pakiet: $(dpkg-deb -f "$pakiet" Depends)"
+
+# The package's own tests, on the package installed here.
+byl=$(dpkg-query -W -f='${Status}' kolbrat 2>/dev/null | grep -c 'ok installed' || true)
+wynik=0
+autopkgtest "$pakiet" "$zrodlo" -- null || wynik=$?
+if [ "$byl" -eq 0 ]; then
+  dpkg --purge kolbrat >/dev/null
+fi
+exit "$wynik"
