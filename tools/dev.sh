@@ -8,9 +8,10 @@
 #   tools/dev.sh sanitize  every test on a build with ASan and UBSan
 #   tools/dev.sh fuzz [S]  fuzz the whole game for S seconds (default 60)
 #   tools/dev.sh benchmark the release build's figures (start-up, memory, waits)
-#   tools/dev.sh package   the Debian package, checked by lintian, rebuilt and played
+#   tools/dev.sh package   the Debian package of HEAD, checked by lintian and its tests
 #   tools/dev.sh web       the web page in build-web, played in headless Chromium
-#   tools/dev.sh web-benchmark  how soon the page shows its menu
+#   tools/dev.sh web-benchmark  the page's size, how soon it shows its menu, Lighthouse
+#   tools/dev.sh release   every artefact of HEAD in build-release, checked, with SHA256SUMS
 # Missing Debian packages are installed when run as root; otherwise the one
 # line to install them is printed.
 set -euo pipefail
@@ -98,6 +99,11 @@ case "${1:-}" in
     need $TESTOWE dpkg-dev debhelper lintian devscripts autopkgtest git
     tools/paczka_deb.sh build-deb
     ;;
+  release)
+    need $TESTOWE dpkg-dev debhelper lintian devscripts autopkgtest git g++-mingw-w64-x86-64-posix wine wine64 \
+      icoutils python3-pefile emscripten gzip python3-selenium chromium chromium-driver
+    tools/wydanie.sh
+    ;;
   web)
     need cmake make emscripten librsvg2-bin gzip python3 python3-pyte python3-selenium chromium chromium-driver
     # Any npm will do; Debian's would conflict with a node from elsewhere.
@@ -119,7 +125,7 @@ case "${1:-}" in
     PYTHONPATH=tests/e2e:tests/web /usr/bin/python3 tools/benchmark_web.py build-web
     ;;
   *)
-    echo "usage: $0 play|test|slow|windows|sanitize|fuzz [seconds]|benchmark|package|web|web-benchmark" >&2
+    echo "usage: $0 play|test|slow|windows|sanitize|fuzz [seconds]|benchmark|package|web|web-benchmark|release" >&2
     exit 2
     ;;
 esac

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The release of HEAD, in build-release/:
+#   kolbrat-VERSION.tar.gz                    the source: git archive of HEAD
+#                                             without debian/, the package's
+#                                             orig tarball too
+#   kolbrat_VERSION-REV.dsc, .debian.tar.xz, _ARCH.deb, the -dbgsym .deb and
+#   the _ARCH.changes                         the Debian package
+#   kolbrat-VERSION-windows-x86_64.zip        the Windows download
+#   kolbrat-VERSION-web.zip                   the web site
+#   SHA256SUMS                                their checksums
+# Every artefact is built from the source tarball's tree, not the working
+# tree, with the checks each has (lintian and the autopkgtest, the Windows
+# tests under wine, the browser tests), and is the same bytes from the same
+# commit. Run by tools/dev.sh release.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+wersja=$(dpkg-parsechangelog -S Version)
+upstream=${wersja%-*}
+cel=build-release
+# The release's time, for the files in the zips: the changelog's.
+SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -S Timestamp)
+export SOURCE_DATE_EPOCH
+
+rm -rf "$cel"
+mkdir -p "$cel/zrodla"
+tools/paczka_deb.sh "$cel/deb"
+cp "$cel/deb/kolbrat_$upstream.orig.tar.gz" "$cel/kolbrat-$upstream.tar.gz"
+for plik in "$cel"/deb/*.orig.tar.gz "$cel"/deb/*.dsc "$cel"/deb/*.debian.tar.xz "$cel"/deb/*.deb "$cel"/deb/*.changes; do
+  cp "$plik" "$cel/"
+done
+
+# The Windows and web builds from the same tree, with their own tests.
+tar -xzf "$cel/kolbrat-$upstream.tar.gz" -C "$cel/zrodla"
+drzewo="$cel/zrodla/kolbrat-$upstream"
+(cd "$drzewo" && bash tools/dev.sh windows && bash tools/dev.sh web)
+cp "$drzewo/build-win/kolbrat-$upstream-windows-x86_64.zip" "$cel/"
+strona="$drzewo/build-web"
+mapfile -t wpisy < <(cd "$strona" && find . -type f -printf '%P\n' | LC_ALL=C sort \
+  | sed "s|.*|kolbrat-$upstream-web/&=$strona/&|")
+/usr/bin/python3 tools/paczka_zip.py "$cel/kolbrat-$upstream-web.zip" "$SOURCE_DATE_EPOCH" "${wpisy[@]}"
+
+(cd "$cel" && find . -maxdepth 1 -type f ! -name SHA256SUMS -printf '%P\n' | LC_ALL=C sort | xargs sha256sum >SHA256SUMS)
+cat "$cel/SHA256SUMS"
