@@ -251,10 +251,14 @@ class Sesja:
             if zostalo <= 0 or self._doczytaj(zostalo) is None:
                 raise AssertionError("no %r in %r" % (wzor, self.zapis[self.odczytane:]))
 
-    def ekran(self, wiersze, limit=10):
+    def ekran(self, wiersze, limit=10, kursor=None):
         """Reads until the terminal shows exactly these rows (as Ekran.wiersze
-        gives them); returns the emulator."""
+        gives them) and, if given, the cursor there: the line end after the
+        last row may come a moment after it. Returns the emulator."""
+        koniec = time.monotonic() + limit
         self.ktory_ekran({None: wiersze}, limit)
+        while kursor is not None and self.widok.kursor() != kursor and time.monotonic() < koniec:
+            self._doczytaj(0.05)
         return self.widok
 
     def ktory_ekran(self, moznosci, limit=10):

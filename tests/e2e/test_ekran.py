@@ -36,7 +36,7 @@ def w_terminalu(argumenty=()):
 class EkranTerminala(unittest.TestCase):
     def test_menu_z_literami_i_tytul_a_zero_zostawia_sam_baner(self):
         with w_terminalu() as gra:
-            widok = gra.ekran(na_ekranie(BANER + MENU))
+            widok = gra.ekran(na_ekranie(BANER + MENU), kursor=(14, 0))
             self.assertEqual(widok.kursor(), (14, 0))
             self.assertEqual(widok.tytul(), TYTUL_GRY)
             gra.pisz("0\r")
