@@ -37,7 +37,7 @@ need() {
 }
 
 # What the test suite runs on, beside the compiler.
-TESTOWE="cmake g++ make librsvg2-bin libgtest-dev python3 python3-pyte coreutils groff-base mandoc desktop-file-utils appstream"
+TESTOWE="cmake g++ make librsvg2-bin libgtest-dev locales python3 python3-pyte coreutils groff-base mandoc desktop-file-utils appstream"
 
 # build PRESET [TARGET]: configures and builds in the preset's folder.
 build() {

@@ -14,6 +14,7 @@
 
 #include "bufor_wejscia.h"
 #include "bufor_wyjscia.h"
+#include "klawisz.h"
 #include "litery.h"
 #include "przeklad.h"
 
@@ -43,6 +44,9 @@ termios zastany{};
 termios surowe{};
 // The reason standard input failed, said at exit; 0 while it has not.
 int bladOdczytu = 0;
+// The terminal has hung up: its input has ended, and what is written to it
+// goes nowhere.
+bool rozlaczony = false;
 
 const char przywrocenieTytulu[] = "\033[23;0t";
 
@@ -73,7 +77,9 @@ ssize_t czytaj(void* cel, std::size_t ile)
 // Linux reports as EIO: that is the keyboard's end, as Ctrl-D is.
 void zapamietajBladOdczytu(int blad)
 {
-    if (!(terminalWejscia && blad == EIO))
+    if (terminalWejscia && blad == EIO)
+        rozlaczony = true;
+    else
         bladOdczytu = blad;
 }
 
@@ -101,7 +107,7 @@ void przywrocTerminal()
 {
     if (surowy)
         tcsetattr(STDIN_FILENO, TCSANOW, &zastany);
-    if (tytulUstawiony)
+    if (tytulUstawiony && !rozlaczony)
         zapisz(przywrocenieTytulu, sizeof przywrocenieTytulu - 1);
 }
 
@@ -165,10 +171,18 @@ public:
     }
 
 protected:
+    // A terminal that hangs up while the game writes (EIO, when its
+    // SIGHUP was ignored) ends the game as the end of input does; the rest
+    // of what the game writes is dropped.
     bool wypisz(const char* dane, std::size_t ile) override
     {
-        if (!(przekladany ? zapiszPrzelozone(dane, ile) : zapisz(dane, ile)))
+        if (rozlaczony && terminalWyjscia)
+            return true;
+        if (przekladany ? zapiszPrzelozone(dane, ile) : zapisz(dane, ile))
+            return true;
+        if (!(terminalWyjscia && errno == EIO))
             zakonczPoBledzieZapisu(errno);
+        rozlaczony = true;
         return true;
     }
 
@@ -198,7 +212,7 @@ class Wejscie : public BuforWejscia<65536> {
 protected:
     std::size_t wczytaj(char* cel, std::size_t miejsce) override
     {
-        if (bladOdczytu != 0)
+        if (bladOdczytu != 0 || rozlaczony)
             return 0;
         const ssize_t przeczytane = czytaj(cel, miejsce);
         if (przeczytane < 0)
@@ -274,36 +288,6 @@ bool znaSekwencje()
     return rodzaj != nullptr && *rodzaj != '\0' && std::strcmp(rodzaj, "dumb") != 0;
 }
 
-// How many of the bytes make up the first key, or 0 while its bytes are not
-// all there: ESC [ ... final byte (CSI), ESC O and one byte (SS3), ESC and a
-// key (Alt), a UTF-8 character whatever the locale says, since the terminal
-// sends it so, and otherwise one byte.
-std::size_t dlugoscKlawisza(const unsigned char* bajty, std::size_t ile)
-{
-    if (bajty[0] == 0x1B) {
-        if (ile < 2)
-            return 0;
-        if (bajty[1] == 'O')
-            return ile < 3 ? 0 : 3;
-        if (bajty[1] != '[') {
-            const std::size_t reszta = dlugoscKlawisza(bajty + 1, ile - 1);
-            return reszta == 0 ? 0 : 1 + reszta;
-        }
-        for (std::size_t i = 2; i < ile; ++i)
-            if (bajty[i] >= 0x40 && bajty[i] <= 0x7E)
-                return i + 1;
-        return 0;
-    }
-    const std::size_t dalsze = bajty[0] >= 0xF0 ? 3 : bajty[0] >= 0xE0 ? 2 : bajty[0] >= 0xC0 ? 1 : 0;
-    for (std::size_t i = 1; i <= dalsze; ++i) {
-        if (i == ile)
-            return 0;
-        if ((bajty[i] & 0xC0) != 0x80)
-            return i;
-    }
-    return dalsze + 1;
-}
-
 // A key's further bytes come together with its first, or a few milliseconds
 // behind over a slow line.
 bool dalszeBajtyWDrodze()
@@ -347,10 +331,12 @@ void przygotujKonsole()
     terminalWyjscia = isatty(STDOUT_FILENO);
     terminalWejscia = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &zastany) == 0;
     sekwencje = terminalWyjscia && znaSekwencje();
-    if (terminalWyjscia) {
+    // The locale's character set: what the terminal shows, and how long a
+    // key's character is.
+    if (terminalWyjscia || terminalWejscia)
         setlocale(LC_CTYPE, "");
+    if (terminalWyjscia)
         wyjscie.przekladaj();
-    }
     wyjscieStandardowe = std::cout.rdbuf(&wyjscie);
     wejscieStandardowe = std::cin.rdbuf(&wejscie);
     if (terminalWejscia) {
@@ -414,6 +400,11 @@ void pauza(int milisekundy)
     timespec zostalo{milisekundy / 1000, (milisekundy % 1000) * 1000000L};
     while (nanosleep(&zostalo, &zostalo) != 0 && errno == EINTR) {
     }
+    // What was typed meanwhile was echoed, then wiped by the clear that
+    // follows a pause; a terminal cannot show it again, so the game does not
+    // read it either. A pipe or a file is never discarded from.
+    if (terminalWejscia)
+        tcflush(STDIN_FILENO, TCIFLUSH);
 }
 
 void ustawTytul(const char* tytul)

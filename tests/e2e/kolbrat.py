@@ -129,10 +129,11 @@ class Sesja:
     command it is given, the game itself by default."""
 
     def __init__(self, tryb=POTOK, srodowisko=None, polecenie=None, tytul="",
-                 bez_blokowania=False, przed_startem=None):
+                 bez_blokowania=False, przed_startem=None, osobne_bledy=False):
         """bez_blokowania: the game's pipes are non-blocking, as some
         launchers hand them; przed_startem: run in the new process before
-        the game starts."""
+        the game starts; osobne_bledy: on the terminal, standard error is a
+        pipe of its own."""
         env = dict(os.environ if srodowisko is None else srodowisko)
         polecenie = polecenie or polecenie_gry()
 
@@ -155,7 +156,8 @@ class Sesja:
             self.przed = termios.tcgetattr(self.slave)
         if tryb == TERMINAL:
             self.proces = subprocess.Popen(
-                polecenie, stdin=self.slave, stdout=self.slave, stderr=self.slave,
+                polecenie, stdin=self.slave, stdout=self.slave,
+                stderr=subprocess.PIPE if osobne_bledy else self.slave,
                 env=env, start_new_session=True, preexec_fn=start)
             self.wejscie = self.wyjscie = self.master
         elif tryb == KLAWIATURA:
@@ -302,7 +304,7 @@ class Sesja:
 
     def bledy(self):
         """What the game wrote on standard error, once it has ended; through
-        pipes only (on a terminal it is on the screen)."""
+        pipes, or on a terminal with osobne_bledy."""
         self.proces.wait()
         return self.proces.stderr.read()
 

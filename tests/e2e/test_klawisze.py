@@ -2,6 +2,10 @@
 """The key that ends a screen: taken whole on a terminal, nothing of it left
 for the menu; through a pipe, nothing taken at all."""
 
+import os
+import subprocess
+import tempfile
+import time
 import unittest
 
 from ekrany import EKRAN, JAK_GRAC, KONIEC, MENU, START, ZLY_WYBOR
@@ -16,8 +20,20 @@ KLAWISZE = (
     ("F1 as ESC O P", b"\x1bOP", "C.UTF-8"),
     ("Alt and a digit", b"\x1b1", "C.UTF-8"),
     ("a Polish letter", "ż".encode(), "C.UTF-8"),
-    ("a Polish letter in the C locale", "ż".encode(), "C"),
-    ("a three-byte character in the C locale", "€".encode(), "C"),
+    ("a four-byte character", "🙂".encode(), "C.UTF-8"),
+)
+
+# A key, typed together with "6" and Enter, as its bytes come from the
+# terminal one write after another: whether it ends the wait whole and the
+# menu gets the 6 (the how-to-play screen again), or some of its bytes reach
+# the menu ("Zły wybór!"). A key's character is as long as the locale's
+# character set makes it.
+ZNAKI = (
+    ("ę in ISO-8859-2, then ą", "pl_PL.ISO-8859-2", [b"\xea\xb16\r"], "y wyb"),
+    ("ż in UTF-8 under the C locale", "C", ["ż6\r".encode()], "y wyb"),
+    ("a four-byte character", "C.UTF-8", ["🙂6\r".encode()], "to dasz rad"),
+    ("ę in UTF-8, split over two writes", "C.UTF-8", [b"\xc4", b"\x996\r"], "to dasz rad"),
+    ("an arrow whose rest comes 10 ms after ESC", "C.UTF-8", [b"\x1b", b"[A6\r"], "to dasz rad"),
 )
 
 
@@ -37,6 +53,31 @@ class KlawiszWTerminalu(unittest.TestCase):
                 for zly_wybor in ("Zły wybór!", "Zly wybor!"):
                     self.assertNotIn(zly_wybor.encode(), reszta)
 
+
+    def test_znak_klawisza_tak_dlugi_jak_w_zestawie_znakow_jezyka(self):
+        with tempfile.TemporaryDirectory() as jezyki:
+            subprocess.run(["localedef", "-c", "-i", "pl_PL", "-f", "ISO-8859-2",
+                            os.path.join(jezyki, "pl_PL.ISO-8859-2")], check=True, capture_output=True)
+            for nazwa, jezyk, zapisy, odpowiedz in ZNAKI:
+                with self.subTest(nazwa), Sesja(TERMINAL, srodowisko=w_jezyku(jezyk, LOCPATH=jezyki)) as gra:
+                    gra.czekaj("     0. Wyj")
+                    do_klawisza(gra)
+                    for zapis in zapisy:
+                        gra.pisz(zapis)
+                        time.sleep(0.01)
+                    gra.czekaj("     0. Wyj")
+                    self.assertEqual(self.ktora_odpowiedz(gra), odpowiedz)
+
+    def ktora_odpowiedz(self, gra):
+        """The menu's answer to what reached it: the how-to-play screen or
+        "Zły wybór!", told by a piece of it in ASCII."""
+        koniec = time.monotonic() + 10
+        while time.monotonic() < koniec:
+            for odpowiedz in ("to dasz rad", "y wyb"):
+                if odpowiedz.encode() in gra.zapis[gra.odczytane:]:
+                    return odpowiedz
+            gra.cisza(0.05)
+        return gra.zapis[gra.odczytane:]
 
     def test_co_przyszlo_za_klawiszem_czeka_na_menu(self):
         # Typed together, as a quick hand or a paste does: the key ends the

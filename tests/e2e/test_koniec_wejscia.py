@@ -1,9 +1,10 @@
 # SPDX-License-Identifier: MIT
+import signal
 import time
 import unittest
 
 from ekrany import CZY_ZNIKA, DZIESIETNY, EKRAN, KONIEC, O_NAS, SEKUNDY, START, dolna, gorna, otwarcie
-from kolbrat import KLAWIATURA, WINDOWS, Sesja
+from kolbrat import KLAWIATURA, TERMINAL, WINDOWS, Sesja, w_jezyku
 
 
 class KoniecWejscia(unittest.TestCase):
@@ -40,6 +41,26 @@ class KoniecWejscia(unittest.TestCase):
         with Sesja(KLAWIATURA) as gra:
             # A terminal that hangs up is the keyboard's end, not a failure.
             self.sprawdz(gra, "7\n", EKRAN + O_NAS)
+
+
+    @unittest.skipIf(WINDOWS, "by design: a Windows console that goes away takes the game with it")
+    def test_terminal_rozlaczony_gdy_sighup_zignorowany(self):
+        # As under nohup: the hang-up comes as the end of input, or as a
+        # write that fails; either way the game ends as choice 0 does, with
+        # nothing said of a terminal that is gone.
+        przypadki = (
+            ("at the menu", "", ""),
+            ("in a hint's pause, before the screen is cleared", "4\r32769\r", "liczba jest za du"),
+        )
+        for nazwa, wejscie, ekran in przypadki:
+            with self.subTest(nazwa), Sesja(TERMINAL, srodowisko=w_jezyku(), osobne_bledy=True,
+                                           przed_startem=lambda: signal.signal(signal.SIGHUP, signal.SIG_IGN)) as gra:
+                gra.czekaj("     0. Wyj")
+                gra.pisz(wejscie)
+                gra.czekaj(ekran)
+                gra.bez_klawiatury()
+                self.assertEqual(gra.bledy(), b"")
+                self.assertEqual(gra.proces.wait(timeout=5), 0)
 
 
 if __name__ == "__main__":
