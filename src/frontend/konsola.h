@@ -16,9 +16,11 @@ void przygotujKonsole();
 // before the game, pending output. On POSIX the same happens when SIGINT,
 // SIGTERM, SIGHUP or SIGQUIT ends the game; on Windows, on Ctrl-C,
 // Ctrl-Break and the window closing; a web page gets its tab's title back
-// and its terminal takes no more keys. Returns the exit status: 0, or on
-// POSIX 1 after standard input failed, which it then says on standard error.
-// (A write that fails ends a POSIX game at once, with status 1.)
+// and its terminal takes no more keys. Returns the exit status: 0, or 1
+// after standard input failed (its end, and a terminal that hung up, are no
+// failure), which it then says on standard error. A write that fails ends
+// the game at once, with status 1 and a line on standard error; but what is
+// written to a terminal that has hung up is dropped without a word.
 int zamknijKonsole();
 
 // Blank screen, cursor top left; a form feed into a pipe or file, or on a

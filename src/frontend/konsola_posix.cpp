@@ -15,6 +15,7 @@
 #include "bufor_wejscia.h"
 #include "bufor_wyjscia.h"
 #include "klawisz.h"
+#include "komunikaty.h"
 #include "litery.h"
 #include "przeklad.h"
 
@@ -24,7 +25,6 @@
 #include <cstring>
 #include <ctime>
 #include <iostream>
-#include <sstream>
 #include <string>
 
 #include <langinfo.h>
@@ -135,20 +135,6 @@ void powiedzOBledzie(const std::string& cp852, int blad)
     linia += std::strerror(blad);
     linia += '\n';
     zapisz(linia.data(), linia.size(), STDERR_FILENO);
-}
-
-std::string nieMoznaCzytac()
-{
-    std::ostringstream tekst;
-    tekst << "nie mo" << char(z) << "na czyta" << char(c) << " standardowego wej" << char(s) << "cia";
-    return tekst.str();
-}
-
-std::string nieMoznaPisac()
-{
-    std::ostringstream tekst;
-    tekst << "nie mo" << char(z) << "na pisa" << char(c) << " na standardowe wyj" << char(s) << "cie";
-    return tekst.str();
 }
 
 // Output that cannot be written is a game played blind: it ends here, with

@@ -3,10 +3,14 @@
 // stand in for one when the game is scripted.
 #include "konsola.h"
 
+#include "bufor_wejscia.h"
 #include "bufor_wyjscia.h"
+#include "komunikaty.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
+#include <string>
 
 #include <conio.h>
 #include <windows.h>
@@ -17,6 +21,8 @@ bool konsolaWyjscia = false;
 bool konsolaWejscia = false;
 wchar_t zastanyTytul[1024] = L"";
 bool tytulZapamietany = false;
+// Why standard input failed, said at exit; 0 while it has not.
+DWORD bladOdczytu = 0;
 
 bool jestKonsola(DWORD uchwyt)
 {
@@ -59,14 +65,88 @@ protected:
     }
 };
 
-Wyjscie wyjscie;
-std::streambuf* wyjscieStandardowe = nullptr;
-
 void przywrocTytul()
 {
     if (tytulZapamietany)
         SetConsoleTitleW(zastanyTytul);
 }
+
+// One line on standard error: the program, what failed and Windows' own
+// reason, in the language Windows speaks.
+void powiedzOBledzie(const std::string& cp852, DWORD blad)
+{
+    wchar_t* powod = nullptr;
+    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, blad, 0, reinterpret_cast<wchar_t*>(&powod), 0, nullptr);
+    std::string linia = "kolbrat: " + cp852 + ": ";
+    if (powod != nullptr) {
+        char bajty[512];
+        const int ile = WideCharToMultiByte(852, 0, powod, -1, bajty, sizeof bajty, "?", nullptr);
+        LocalFree(powod);
+        linia.append(bajty, ile > 0 ? static_cast<std::size_t>(ile - 1) : 0);
+    }
+    while (!linia.empty() && (linia.back() == '\n' || linia.back() == '\r' || linia.back() == ' '))
+        linia.pop_back();
+    napiszKomunikat(linia + '\n', true);
+}
+
+// Output that cannot be written is a game played blind: it ends here, with
+// the title given back, as on POSIX.
+[[noreturn]] void zakonczPoBledzieZapisu(DWORD blad)
+{
+    przywrocTytul();
+    powiedzOBledzie(nieMoznaPisac(), blad);
+    std::_Exit(1);
+}
+
+// Standard output into a pipe or a file: the game's bytes as they are, with
+// Windows' CR LF line ends.
+class WyjscieDoPliku : public BuforWyjscia {
+protected:
+    bool wypisz(const char* dane, std::size_t ile) override
+    {
+        char wiersze[2 * rozmiar];
+        std::size_t dlugosc = 0;
+        for (const char* p = dane; p != dane + ile; ++p) {
+            if (*p == '\n')
+                wiersze[dlugosc++] = '\r';
+            wiersze[dlugosc++] = *p;
+        }
+        const HANDLE wyjscie = GetStdHandle(STD_OUTPUT_HANDLE);
+        for (const char* p = wiersze; p != wiersze + dlugosc;) {
+            DWORD zapisane = 0;
+            if (!WriteFile(wyjscie, p, static_cast<DWORD>(wiersze + dlugosc - p), &zapisane, nullptr))
+                zakonczPoBledzieZapisu(GetLastError());
+            p += zapisane;
+        }
+        return true;
+    }
+};
+
+// Standard input from a pipe or a file. A read that fails ends the input as
+// its end does, and is said at exit.
+class WejscieZPliku : public BuforWejscia<65536> {
+protected:
+    std::size_t wczytaj(char* cel, std::size_t miejsce) override
+    {
+        if (bladOdczytu != 0)
+            return 0;
+        DWORD przeczytane = 0;
+        if (ReadFile(GetStdHandle(STD_INPUT_HANDLE), cel, static_cast<DWORD>(miejsce), &przeczytane, nullptr))
+            return przeczytane;
+        const DWORD blad = GetLastError();
+        // The writer of a pipe closing it is its end.
+        if (blad != ERROR_BROKEN_PIPE && blad != ERROR_HANDLE_EOF)
+            bladOdczytu = blad;
+        return 0;
+    }
+};
+
+Wyjscie wyjscie;
+WyjscieDoPliku wyjscieDoPliku;
+WejscieZPliku wejscieZPliku;
+std::streambuf* wyjscieStandardowe = nullptr;
+std::streambuf* wejscieStandardowe = nullptr;
 
 // Ctrl-C, Ctrl-Break or the window closing: the console gets its title back,
 // then Windows ends the game as usual.
@@ -83,8 +163,11 @@ void przygotujKonsole()
     std::ios::sync_with_stdio(false);
     konsolaWyjscia = jestKonsola(STD_OUTPUT_HANDLE);
     konsolaWejscia = jestKonsola(STD_INPUT_HANDLE);
-    if (konsolaWyjscia)
-        wyjscieStandardowe = std::cout.rdbuf(&wyjscie);
+    wyjscieStandardowe = std::cout.rdbuf(konsolaWyjscia ? static_cast<std::streambuf*>(&wyjscie) : &wyjscieDoPliku);
+    // A console's input is the C runtime's, which edits and echoes the
+    // line as the console does.
+    if (!konsolaWejscia)
+        wejscieStandardowe = std::cin.rdbuf(&wejscieZPliku);
     // The title is the window's even when the output goes to a file. An
     // empty one reads as 0 characters and is still a title to give back;
     // without a console there is none.
@@ -99,9 +182,13 @@ int zamknijKonsole()
     std::cout.flush();
     przywrocTytul();
     tytulZapamietany = false;
-    if (wyjscieStandardowe != nullptr)
-        std::cout.rdbuf(wyjscieStandardowe);
-    return 0;
+    std::cout.rdbuf(wyjscieStandardowe);
+    if (wejscieStandardowe != nullptr)
+        std::cin.rdbuf(wejscieStandardowe);
+    if (bladOdczytu == 0)
+        return 0;
+    powiedzOBledzie(nieMoznaCzytac(), bladOdczytu);
+    return 1;
 }
 
 // Into a pipe or file the bytes go as the game's own output does, with the

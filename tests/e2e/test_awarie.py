@@ -3,6 +3,7 @@
 and ends with status 1, or waits for them and loses nothing."""
 
 import os
+import re
 import subprocess
 import tempfile
 import time
@@ -10,57 +11,74 @@ import unittest
 
 from ekrany import KONIEC, START
 from gracz import zagraj_runde
-from kolbrat import WINDOWS, polecenie_gry, przez_potok, w_jezyku
+from kolbrat import WINDOWS, bez_crlf, polecenie_gry, przez_potok, w_jezyku
 
-CZYTANIE = "kolbrat: nie mozna czytac standardowego wejscia: "
-PISANIE = "kolbrat: nie mozna pisac na standardowe wyjscie: "
+CZYTANIE = "kolbrat: nie można czytać standardowego wejścia: "
+PISANIE = "kolbrat: nie można pisać na standardowe wyjście: "
+
+
+BEZ_OGONKOW = str.maketrans("ąćęłńóśźż", "acelnoszz")
 
 
 def zamknij(deskryptor):
     return lambda: os.close(deskryptor)
 
 
-@unittest.skipIf(WINDOWS, "by design: the Windows build reports no stream failures")
 class Awarie(unittest.TestCase):
     def uruchom(self, wejscie, wyjscie, przed_startem=None, jezyk="C"):
         proces = subprocess.run(polecenie_gry(), stdin=wejscie, stdout=wyjscie, stderr=subprocess.PIPE,
                                 env=w_jezyku(jezyk), preexec_fn=przed_startem, timeout=10)
-        return proces.returncode, proces.stderr.decode("utf-8")
+        return proces.returncode, bez_crlf(proces.stderr)
+
+    def assertKomunikat(self, blad, poczatek, powod):
+        """The line on standard error: in the C locale on POSIX, with bare
+        letters and the system's reason; on Windows in code page 852, with
+        Windows' own reason (wine's, here), which is only checked for being
+        there."""
+        if WINDOWS:
+            self.assertRegex(blad, b"^" + re.escape(poczatek.encode("cp852")) + b"[^\n]+\n$")
+        else:
+            self.assertEqual(blad.decode(), poczatek.translate(BEZ_OGONKOW) + powod + "\n")
 
     def test_awaria_odczytu_konczy_jak_koniec_wejscia_z_kodem_1(self):
         katalog = os.open("/", os.O_RDONLY | os.O_DIRECTORY)
         self.addCleanup(os.close, katalog)
         przypadki = (
-            ("a directory", katalog, None, CZYTANIE + "Is a directory\n"),
-            ("closed", subprocess.DEVNULL, zamknij(0), CZYTANIE + "Bad file descriptor\n"),
+            ("a directory", katalog, None, "Is a directory"),
+            ("closed", subprocess.DEVNULL, zamknij(0), "Bad file descriptor"),
         )
-        for nazwa, wejscie, przed_startem, blad in przypadki:
+        for nazwa, wejscie, przed_startem, powod in przypadki:
             with self.subTest("standard input " + nazwa), tempfile.TemporaryFile() as wyjscie:
-                self.assertEqual(self.uruchom(wejscie, wyjscie, przed_startem), (1, blad))
+                kod, blad = self.uruchom(wejscie, wyjscie, przed_startem)
+                self.assertEqual(kod, 1)
+                self.assertKomunikat(blad, CZYTANIE, powod)
                 wyjscie.seek(0)
                 # No "Zły wybór!": the game ends as at the end of input.
-                self.assertEqual(wyjscie.read(), (START + KONIEC).encode("cp852"))
+                self.assertEqual(bez_crlf(wyjscie.read()), (START + KONIEC).encode("cp852"))
 
     def test_awaria_zapisu_zatrzymuje_gre_od_razu_z_kodem_1(self):
         with open("/dev/full", "wb") as pelne:
             przypadki = (
-                ("/dev/full", pelne, None, PISANIE + "No space left on device\n"),
-                ("closed", subprocess.DEVNULL, zamknij(1), PISANIE + "Bad file descriptor\n"),
+                ("/dev/full", pelne, None, "No space left on device"),
+                ("closed", subprocess.DEVNULL, zamknij(1), "Bad file descriptor"),
             )
-            for nazwa, wyjscie, przed_startem, blad in przypadki:
+            for nazwa, wyjscie, przed_startem, powod in przypadki:
                 with self.subTest("standard output " + nazwa), tempfile.TemporaryFile() as wejscie:
                     # Were the game to play on blind, this would take a minute.
                     wejscie.write(b"9\n" * 60 + b"0\n")
                     wejscie.seek(0)
                     poczatek = time.monotonic()
-                    self.assertEqual(self.uruchom(wejscie, wyjscie, przed_startem), (1, blad))
+                    kod, blad = self.uruchom(wejscie, wyjscie, przed_startem)
+                    self.assertEqual(kod, 1)
+                    self.assertKomunikat(blad, PISANIE, powod)
                     self.assertLess(time.monotonic() - poczatek, 5)
 
+    @unittest.skipIf(WINDOWS, "by design: the Windows build writes code page 852 into a pipe in every locale")
     def test_komunikat_w_zestawie_znakow_z_ustawien_regionalnych(self):
         katalog = os.open("/", os.O_RDONLY | os.O_DIRECTORY)
         self.addCleanup(os.close, katalog)
         kod, blad = self.uruchom(katalog, subprocess.DEVNULL, jezyk="C.UTF-8")
-        self.assertEqual((kod, blad), (1, "kolbrat: nie można czytać standardowego wejścia: Is a directory\n"))
+        self.assertEqual((kod, blad.decode()), (1, CZYTANIE + "Is a directory\n"))
 
     def test_nieblokujace_wejscie_gra_normalnie(self):
         zagraj_runde(self, "1", 100, bez_blokowania=True)
@@ -78,7 +96,7 @@ class Awarie(unittest.TestCase):
             os.close(zapis)
             time.sleep(0.5)
             with os.fdopen(odczyt, "rb") as czytelnik:
-                wyjscie = czytelnik.read()
+                wyjscie = bez_crlf(czytelnik.read())
             self.assertEqual(gra.wait(timeout=10), 0)
         self.assertEqual(len(wyjscie), len(oczekiwane.wyjscie))
         self.assertEqual(wyjscie, oczekiwane.wyjscie)

@@ -46,6 +46,23 @@ class EkranTerminala(unittest.TestCase):
             self.assertEqual(gra.widok.kursor(), (4, 0))
             self.assertEqual(gra.widok.tytul(), TYTUL_PRZED)
 
+    def test_co_wpisane_w_pauzie_wskazowki(self):
+        # What the game reads is what the player sees. A POSIX terminal
+        # echoes the keys at once, and the clear wipes them: the game reads
+        # none of them. The Windows console echoes them only when the game
+        # reads again, after the clear: there they are read.
+        with w_terminalu() as gra:
+            gra.ekran(na_ekranie(BANER + MENU))
+            gra.pisz("4\r")
+            gra.ekran(na_ekranie(otwarcie(1, 10000)))
+            gra.pisz("32769\r")
+            gra.ekran(na_ekranie(otwarcie(1, 10000) + "32769\n" + ZA_DUZA))
+            gra.pisz("99999")
+            wpisane = "99999" if WINDOWS else ""
+            gra.ekran(na_ekranie(EKRAN + PONOWNIE + wpisane), limit=5)
+            gra.pisz("0\r")
+            gra.ekran(na_ekranie(EKRAN + PONOWNIE + wpisane + "0\n" + (ZA_DUZA if WINDOWS else ZA_MALA)))
+
     def test_opcje_odpowiadaja_nie_ruszajac_terminala_ani_tytulu(self):
         for argumenty, tekst, status in ((["--help"], UZYCIE_WINDOWS if WINDOWS else UZYCIE, 0),
                                          (["--version"], WERSJA, 0), (["foo"], UZYCIE_WINDOWS if WINDOWS else UZYCIE, 2)):

@@ -58,8 +58,8 @@ class WrogieWejscie(unittest.TestCase):
                 self.assertEqual(gra.reszta(), (gra.koduj(KONIEC), 0))
 
 
-@unittest.skipIf(WINDOWS, "by design: Windows has no SIGPIPE")
 class CzytelnikZnika(unittest.TestCase):
+    @unittest.skipIf(WINDOWS, "by design: Windows has no SIGPIPE")
     def test_gra_konczy_sie_od_razu_i_po_cichu(self):
         zgadywanie = b"1\n" + b"1000\n" * 200_000
         for nazwa, poczatek in (("as is", None),
@@ -75,6 +75,25 @@ class CzytelnikZnika(unittest.TestCase):
                 self.assertEqual(gra.stderr.read(), b"")
                 gra.stderr.close()
                 self.assertEqual(head.stdout.count(b"\n"), 3)
+
+
+    @unittest.skipUnless(WINDOWS, "POSIX ends through SIGPIPE, above")
+    def test_bez_konca_wejscia_gra_konczy_sie_z_kodem_1(self):
+        # "y" after "y", an invalid choice each, and the reader gone after
+        # 100 bytes: the first write that fails ends the game.
+        yes = subprocess.Popen(["yes"], stdout=subprocess.PIPE)
+        gra = subprocess.Popen(polecenie_gry(), stdin=yes.stdout, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        yes.stdout.close()
+        self.assertEqual(len(gra.stdout.read(100)), 100)
+        gra.stdout.close()
+        try:
+            self.assertEqual(gra.wait(timeout=10), 1)
+        finally:
+            gra.kill()
+            yes.kill()
+            yes.wait()
+        self.assertTrue(gra.stderr.read().startswith("kolbrat: nie można pisać na standardowe wyjście: ".encode("cp852")))
+        gra.stderr.close()
 
 
 if __name__ == "__main__":
