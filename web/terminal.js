@@ -56,24 +56,36 @@
   dopasuj();
   new ResizeObserver(dopasuj).observe(pole);
 
-  // Line editing: typed characters are echoed, Backspace takes the last one
-  // back, Enter hands the line to the game. Lines typed ahead wait their turn.
+  // Line editing, as a Windows console does it: what the player types is
+  // taken, and echoed, only while the game reads; typed while the game
+  // pauses, it waits (unseen, as the screen is about to be cleared) for the
+  // next read. A line read takes characters up to Enter, Backspace taking
+  // the last one back; a key wait takes one key.
   let linia = [];
-  const wiersze = [];
+  // What the player typed that no read has taken yet: one entry a key
+  // press or a paste.
+  const czekajace = [];
   let naWiersz = null;
   let naKlawisz = null;
   let skonczona = false;
   // What is left of a line the game has begun to read.
   let reszta = new Uint8Array(0);
 
-  function wpisz(dane) {
+  // Edits the line with what was typed; returns what came after an Enter,
+  // for the reads that follow.
+  function edytuj(dane) {
     // An escape sequence (an arrow, a function key) edits nothing here.
-    if (dane.startsWith("\x1b")) return;
+    if (dane.startsWith("\x1b")) return "";
+    let zuzyte = 0;
     for (const znak of dane) {
+      zuzyte += znak.length;
       if (znak === "\r" || znak === "\n") {
         term.write("\r\n");
-        wiersze.push(linia.join("") + "\n");
+        const oddaj = naWiersz;
+        naWiersz = null;
+        oddaj(linia.join("") + "\n");
         linia = [];
+        return dane.slice(zuzyte);
       } else if (znak === "\x7f" || znak === "\b") {
         if (linia.length > 0) {
           linia.pop();
@@ -84,10 +96,26 @@
         term.write(znak);
       }
     }
-    if (naWiersz && wiersze.length > 0) {
-      const oddaj = naWiersz;
-      naWiersz = null;
-      oddaj(wiersze.shift());
+    return "";
+  }
+
+  // Hands what was typed to the read the game is waiting in, if any. A key
+  // wait takes one key: an escape sequence whole, or one character, so that
+  // of a text pasted at the wait the rest goes on to the reads that follow.
+  function podaj() {
+    while (czekajace.length > 0 && (naKlawisz || naWiersz)) {
+      const dane = czekajace.shift();
+      let dalej;
+      if (naKlawisz) {
+        const klawisz = dane.startsWith("\x1b") ? dane : String.fromCodePoint(dane.codePointAt(0));
+        const oddaj = naKlawisz;
+        naKlawisz = null;
+        oddaj();
+        dalej = dane.slice(klawisz.length);
+      } else {
+        dalej = edytuj(dane);
+      }
+      if (dalej) czekajace.unshift(dalej);
     }
   }
 
@@ -101,20 +129,12 @@
     term._core?._accessibilityManager?.value?._clearLiveRegion?.();
   }
 
-  // Everything the player types, on the keyboard or on the keypad. A key
-  // wait takes one key: an escape sequence whole, or one character, so that
-  // of a text pasted at the wait the rest goes on to the reads that follow.
+  // Everything the player types, on the keyboard or on the keypad.
   function odbierz(dane) {
     if (skonczona) return;
     oproznijObwieszczenia();
-    if (naKlawisz) {
-      const klawisz = dane.startsWith("\x1b") ? dane : String.fromCodePoint(dane.codePointAt(0));
-      const oddaj = naKlawisz;
-      naKlawisz = null;
-      oddaj();
-      dane = dane.slice(klawisz.length);
-    }
-    if (dane) wpisz(dane);
+    czekajace.push(dane);
+    podaj();
   }
   term.onData(odbierz);
 
@@ -164,7 +184,10 @@
       // character it lacks); a longer line is handed over in parts.
       async wiersz(miejsce) {
         if (reszta.length === 0) {
-          const tekst = wiersze.length > 0 ? wiersze.shift() : await new Promise((oddaj) => (naWiersz = oddaj));
+          const tekst = await new Promise((oddaj) => {
+            naWiersz = oddaj;
+            podaj();
+          });
           reszta = Uint8Array.from([...tekst], (znak) => (znak < "\x80" ? znak.charCodeAt(0) : BAJTY.get(znak) ?? 0x3f));
         }
         const czesc = reszta.subarray(0, miejsce);
@@ -174,6 +197,7 @@
       klawisz() {
         return new Promise((oddaj) => {
           naKlawisz = oddaj;
+          podaj();
         });
       },
       tytul(tytul) {
@@ -209,16 +233,24 @@
     });
   }
 
-  // For the page's tests and for accessibility tools: the visible rows.
+  function wiersze(od, ile) {
+    const bufor = term.buffer.active;
+    const wynik = [];
+    for (let i = od; i < od + ile; i++) {
+      const wiersz = bufor.getLine(i);
+      wynik.push(wiersz ? wiersz.translateToString(true) : "");
+    }
+    return wynik;
+  }
+
+  // For the page's tests and for accessibility tools: the visible rows, and
+  // those scrolled back above them.
   window.kolbrat = {
     screen() {
-      const bufor = term.buffer.active;
-      const wiersze = [];
-      for (let i = 0; i < term.rows; i++) {
-        const wiersz = bufor.getLine(bufor.viewportY + i);
-        wiersze.push(wiersz ? wiersz.translateToString(true) : "");
-      }
-      return wiersze;
+      return wiersze(term.buffer.active.viewportY, term.rows);
+    },
+    scrollback() {
+      return wiersze(0, term.buffer.active.baseY);
     },
     get ended() {
       return skonczona;

@@ -44,13 +44,15 @@ def zgaduj(test, gra, minimum, maksimum, znikaja=False, po_czasie=None):
         test.assertLessEqual(dol, gora, "the hints contradict each other")
 
 
-def zgaduj_na_ekranie(test, gra, minimum, maksimum):
+def zgaduj_na_ekranie(test, gra, minimum, maksimum, tekst=None, proby=0):
     """The same player on a terminal, reading the hints off the rendered
     screen of a round whose hints stay: each guess is echoed where it was
-    typed, its hint and the try-again line under it. Returns the number and
-    the attempts; the round's last screen, with the count, is then shown."""
-    dol, gora, proby = minimum, maksimum, 0
-    tekst = otwarcie(minimum, maksimum)
+    typed, its hint and the try-again line under it. tekst is what the round
+    has shown so far, after proby attempts (by default: its opening).
+    Returns the number and the attempts; the round's last screen, with the
+    count, is then shown."""
+    dol, gora = minimum, maksimum
+    tekst = tekst or otwarcie(minimum, maksimum)
     while True:
         strzal = (dol + gora) // 2
         proby += 1

@@ -7,7 +7,8 @@ import unittest
 
 from selenium.webdriver.common.keys import Keys
 
-from ekrany import BANER, EKRAN, JAK_GRAC, MENU, PONOWNIE, ZA_DUZA, ZA_MALA, na_ekranie, otwarcie
+from ekrany import (BANER, CZY_ZNIKA, EKRAN, JAK_GRAC, MENU, PONOWNIE, ZA_DUZA, ZA_MALA, ZLY_WYBOR, na_ekranie,
+                    otwarcie)
 from gracz import zgaduj_na_ekranie
 from strona import TestStrony, czekaj
 
@@ -28,6 +29,38 @@ class GraWPrzegladarce(TestStrony):
         self.strona.ekran(START)
         self.strona.pisz("6\r")
         self.strona.ekran(na_ekranie(EKRAN + JAK_GRAC))
+
+    def test_backspace_na_pustym_wierszu_i_strzalka_przy_pytaniu_niczego_nie_zmieniaja(self):
+        self.strona.pisz("5\r")
+        pytanie = na_ekranie(CZY_ZNIKA)
+        self.strona.ekran(pytanie)
+        self.strona.pisz(Keys.BACKSPACE, Keys.BACKSPACE, Keys.ARROW_UP, Keys.ARROW_LEFT)
+        self.strona.driver.execute_async_script("setTimeout(arguments[0], 200)")
+        self.assertEqual(self.strona.wiersze(), pytanie)
+        # Nothing of them is in the answer either.
+        self.strona.pisz("n\r")
+        self.strona.ekran(na_ekranie(EKRAN + EKRAN + 'Wprowadź liczbę minimalną(Max 4294934528!, Min 0!)'
+                                     '("x" w "Losowanie od 0 do x")\n'))
+
+    def test_wpisane_w_pauzie_widac_i_czyta_gra_gdy_znowu_czyta(self):
+        # As on a Windows console: typed while "Zły wybór!" is shown, the
+        # line is neither echoed nor lost, but shown and read once the menu
+        # reads again, with no second Enter.
+        self.strona.pisz("9\r")
+        self.strona.ekran(na_ekranie(BANER + MENU + "9\n" + ZLY_WYBOR))
+        self.strona.pisz("6\r")
+        self.assertEqual(self.strona.wiersze(), na_ekranie(BANER + MENU + "9\n" + ZLY_WYBOR))
+        self.strona.ekran(na_ekranie(EKRAN + JAK_GRAC))
+
+    def test_wpisane_w_pauzie_wskazowki_pokazane_po_wyczyszczeniu(self):
+        self.strona.pisz("4\r")
+        self.strona.ekran(na_ekranie(otwarcie(1, 10000)))
+        self.strona.pisz("32769\r")
+        self.strona.ekran(na_ekranie(otwarcie(1, 10000) + "32769\n" + ZA_DUZA))
+        self.strona.pisz("99999")
+        self.strona.ekran(na_ekranie(EKRAN + PONOWNIE + "99999"), limit=5)
+        self.strona.pisz("\r")
+        self.strona.ekran(na_ekranie(EKRAN + PONOWNIE + "99999\n" + ZA_DUZA))
 
     def test_ekran_informacyjny_i_strzalka_z_powrotem_do_menu_a_zero_konczy(self):
         self.strona.pisz("6\r")
@@ -78,6 +111,19 @@ class GraWPrzegladarce(TestStrony):
             "return getComputedStyle(document.getElementById('klawiatura')).display"), "none")
         self.assertEqual(self.driver.execute_script(
             "return document.querySelector('.xterm-helper-textarea').inputMode"), "text")
+
+    def test_po_rundzie_dluzszej_niz_ekran_nic_nie_zostaje_do_przewiniecia(self):
+        self.strona.pisz("1\r")
+        tekst = otwarcie(1, 100)
+        for _ in range(9):
+            self.strona.pisz("101\r")
+            tekst += "101\n" + ZA_DUZA + PONOWNIE
+            self.strona.ekran(na_ekranie(tekst))
+        self.assertNotEqual(self.driver.execute_script("return window.kolbrat.scrollback()"), [])
+        zgaduj_na_ekranie(self, self.strona, 1, 100, tekst, 9)
+        self.strona.pisz("x")
+        self.strona.ekran(na_ekranie(EKRAN + MENU))
+        self.assertEqual(self.driver.execute_script("return window.kolbrat.scrollback()"), [])
 
     def test_tryb_pamieci_zaciera_wskazowke_po_dwoch_sekundach(self):
         self.strona.pisz("4\r")
