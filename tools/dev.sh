@@ -75,20 +75,25 @@ case "${1:-}" in
     suite sanitize
     ;;
   fuzz)
-    need cmake clang make librsvg2-bin libgtest-dev python3
+    need cmake clang make librsvg2-bin libgtest-dev locales python3
     # libFuzzer comes with the runtime of the clang that is installed.
     need "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
-    build fuzz kolbrat_fuzz
+    cmake --preset fuzz >/dev/null
+    cmake --build --preset fuzz -j "$(nproc)" --target kolbrat_fuzz kolbrat_fuzz_klawisze
     ctest --preset fuzz -R '^fuzz\.'
-    # New finds go to a scratch folder; the repository's corpus stays as it is.
-    mkdir -p build-fuzz/korpus
-    if ! build-fuzz/tests/fuzz/kolbrat_fuzz -max_total_time="${2:-60}" -timeout=10 -print_final_stats=1 \
-      -artifact_prefix=build-fuzz/ build-fuzz/korpus tests/fuzz/korpus >build-fuzz/fuzz.log 2>&1; then
-      tail -n 60 build-fuzz/fuzz.log
-      exit 1
-    fi
-    grep -E 'cov:' build-fuzz/fuzz.log | tail -n 1
-    grep -E '^Done|^stat::' build-fuzz/fuzz.log
+    # Each target for the time given. New finds go to a scratch folder; the
+    # repository's corpora stay as they are.
+    for cel in kolbrat_fuzz:korpus kolbrat_fuzz_klawisze:korpus_klawiszy; do
+      program=${cel%%:*} korpus=${cel#*:}
+      mkdir -p "build-fuzz/$korpus"
+      if ! "build-fuzz/tests/fuzz/$program" -max_total_time="${2:-60}" -timeout=10 -print_final_stats=1 \
+        -artifact_prefix="build-fuzz/$program-" "build-fuzz/$korpus" "tests/fuzz/$korpus" >"build-fuzz/$program.log" 2>&1; then
+        tail -n 60 "build-fuzz/$program.log"
+        exit 1
+      fi
+      echo "$program: $(grep -E 'cov:' "build-fuzz/$program.log" | tail -n 1)"
+      grep -E '^Done|^stat::' "build-fuzz/$program.log"
+    done
     ;;
   benchmark)
     need cmake g++ make librsvg2-bin gcc python3 strace time
