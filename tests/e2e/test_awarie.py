@@ -4,12 +4,13 @@ and ends with status 1, or waits for them and loses nothing."""
 
 import os
 import re
+import socket
 import subprocess
 import tempfile
 import time
 import unittest
 
-from ekrany import KONIEC, START
+from ekrany import KONIEC, PONOWNIE, START, ZA_DUZA, otwarcie
 from gracz import zagraj_runde
 from kolbrat import WINDOWS, bez_crlf, polecenie_gry, przez_potok, w_jezyku
 
@@ -82,6 +83,33 @@ class Awarie(unittest.TestCase):
 
     def test_nieblokujace_wejscie_gra_normalnie(self):
         zagraj_runde(self, "1", 100, bez_blokowania=True)
+
+    @unittest.skipIf(WINDOWS, "a socket for standard output is a POSIX set-up")
+    def test_czesciowe_zapisy_do_gniazda_kazdy_bajt_raz_i_po_kolei(self):
+        # A loopback TCP socket takes only part of a write when its buffer is
+        # full; read slowly. The transcript is built from the texts, not from
+        # another run of the game, so that a fault of every writer shows.
+        ile = 20_000
+        oczekiwane = (START + otwarcie(1, 100) + (ZA_DUZA + PONOWNIE) * ile + KONIEC).encode("cp852")
+        with socket.create_server(("127.0.0.1", 0)) as serwer:
+            gry = socket.create_connection(serwer.getsockname())
+            czytany, _ = serwer.accept()
+        # Small buffers, which the game's writes fill often.
+        gry.setsockopt(socket.SOL_SOCKET, socket.SO_SNDBUF, 16384)
+        czytany.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 16384)
+        with tempfile.TemporaryFile() as wejscie, czytany:
+            wejscie.write(b"1\n" + b"1000\n" * ile)
+            wejscie.seek(0)
+            gry.setblocking(False)
+            gra = subprocess.Popen(polecenie_gry(), stdin=wejscie, stdout=gry)
+            gry.close()
+            wyjscie = bytearray()
+            while kawalek := czytany.recv(1500):
+                wyjscie += kawalek
+                time.sleep(0.0002)
+            self.assertEqual(gra.wait(timeout=10), 0)
+        self.assertEqual(len(wyjscie), len(oczekiwane))
+        self.assertEqual(bytes(wyjscie), oczekiwane)
 
     def test_nieblokujace_wyjscie_z_powolnym_czytelnikiem_niczego_nie_gubi(self):
         # Every guess too large for 1..100: over a megabyte of hints.

@@ -79,6 +79,17 @@ class KlawiszWTerminalu(unittest.TestCase):
             gra.cisza(0.05)
         return gra.zapis[gra.odczytane:]
 
+    def test_nic_miedzy_klawiszem_a_czyszczeniem(self):
+        # No echo of the key: the clear after it would wipe one from the
+        # screen, so the bytes are compared rather than the screen.
+        with Sesja(TERMINAL, srodowisko=w_jezyku()) as gra:
+            gra.czekaj("     0. Wyj")
+            do_klawisza(gra)
+            gra.pisz("x")
+            gra.czekaj("     0. Wyj")
+            po_ekranie = gra.zapis.split("radę!\r\n".encode())[1]
+            self.assertTrue(po_ekranie.startswith(b"\x1b[H\x1b[2J\x1b[3J"), po_ekranie[:40])
+
     def test_co_przyszlo_za_klawiszem_czeka_na_menu(self):
         # Typed together, as a quick hand or a paste does: the key ends the
         # wait and the choice after it reaches the menu.

@@ -65,23 +65,29 @@ class Sygnaly(unittest.TestCase):
                 self.assertEqual(gra.reszta()[1], 0)
 
     def test_ctrl_z_oddaje_terminal_powlosce_a_fg_wraca_do_klawisza(self):
-        with tempfile.TemporaryDirectory() as katalog, w_powloce() as gra:
-            przed = stty(gra, katalog, "przed")
-            gra.pisz(shlex.join(polecenie_gry()) + "\r")
-            gra.czekaj("     0. Wyjść\r\n")
-            do_klawisza(gra)
-            gra.pisz("\x1a")
-            self.assertIn(b"Stopped", gra.czekaj("gotowe> "))
-            self.assertEqual(stty(gra, katalog, "zatrzymana"), przed)
-            gra.pisz("fg\r")
-            gra.w_surowym_trybie()
-            gra.pisz("x")
-            gra.czekaj("     0. Wyjść\r\n")
-            gra.pisz("0\r")
-            gra.czekaj("gotowe> ")
-            self.assertEqual(stty(gra, katalog, "po"), przed)
-            gra.pisz("exit\r")
-            self.assertEqual(gra.reszta()[1], 0)
+        # bash sets its own terminal modes back when a job stops; dash does
+        # not, so under dash only the game can have given them back.
+        for powloka in POWLOKI:
+            with self.subTest(powloka[0]), tempfile.TemporaryDirectory() as katalog, w_powloce(powloka) as gra:
+                self.zatrzymaj_przy_klawiszu(gra, katalog)
+
+    def zatrzymaj_przy_klawiszu(self, gra, katalog):
+        przed = stty(gra, katalog, "przed")
+        gra.pisz(shlex.join(polecenie_gry()) + "\r")
+        gra.czekaj("     0. Wyjść\r\n")
+        do_klawisza(gra)
+        gra.pisz("\x1a")
+        self.assertIn(b"Stopped", gra.czekaj("gotowe> "))
+        self.assertEqual(stty(gra, katalog, "zatrzymana"), przed)
+        gra.pisz("fg\r")
+        gra.w_surowym_trybie()
+        gra.pisz("x")
+        gra.czekaj("     0. Wyjść\r\n")
+        gra.pisz("0\r")
+        gra.czekaj("gotowe> ")
+        self.assertEqual(stty(gra, katalog, "po"), przed)
+        gra.pisz("exit\r")
+        self.assertEqual(gra.reszta()[1], 0)
 
     def test_ctrl_z_w_pauzie_wskazowki_a_po_fg_reszta_pauzy(self):
         with w_powloce() as gra:
@@ -98,11 +104,15 @@ class Sygnaly(unittest.TestCase):
             gra.czekaj("Spróbuj jescze raz: \r\n", limit=3)
 
 
-def w_powloce():
-    """An interactive bash with job control in a terminal, at its prompt. Its
-    TERM is dumb, as the shell would otherwise edit its line with escapes."""
-    env = dict(w_jezyku(), PS1="gotowe> ", HISTFILE="/dev/null", TERM="dumb")
-    gra = Sesja(TERMINAL, srodowisko=env, polecenie=["bash", "--norc", "--noprofile", "--noediting", "-i"])
+POWLOKI = (["bash", "--norc", "--noprofile", "--noediting", "-i"], ["dash", "-i"])
+
+
+def w_powloce(powloka=POWLOKI[0]):
+    """An interactive shell with job control in a terminal, at its prompt.
+    Its TERM is dumb, as the shell would otherwise edit its line with
+    escapes."""
+    env = dict(w_jezyku(), PS1="gotowe> ", HISTFILE="/dev/null", TERM="dumb", ENV="/dev/null")
+    gra = Sesja(TERMINAL, srodowisko=env, polecenie=powloka)
     gra.czekaj("gotowe> ")
     return gra
 

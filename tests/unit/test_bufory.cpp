@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: MIT
+// The consoles' stream buffers on their own: what the game writes reaches
+// the platform's writer once, in order, in pieces no larger than the buffer;
+// what a key wait hands back is read after what was waiting.
+#include "frontend/bufor_wejscia.h"
+#include "frontend/bufor_wyjscia.h"
+
+#include <gtest/gtest.h>
+
+#include <istream>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+class Zapisywany : public BuforWyjscia {
+public:
+    std::vector<std::string> zapisy;
+
+protected:
+    bool wypisz(const char* dane, std::size_t ile) override
+    {
+        zapisy.emplace_back(dane, ile);
+        return true;
+    }
+};
+
+class Czytany : public BuforWejscia<64> {
+public:
+    explicit Czytany(std::string zrodlo) : zrodlo(std::move(zrodlo)) {}
+
+protected:
+    std::size_t wczytaj(char* cel, std::size_t miejsce) override
+    {
+        // Two lines a read, as a pipe might give them.
+        const std::size_t ile = zrodlo.copy(cel, miejsce < 4 ? miejsce : 4, polozenie);
+        polozenie += ile;
+        return ile;
+    }
+
+private:
+    std::string zrodlo;
+    std::size_t polozenie = 0;
+};
+
+TEST(BuforWyjscia, WiecejNizJegoRozmiarMiedzyOproznieniamiWychodziRazIPoKolei)
+{
+    Zapisywany bufor;
+    std::ostream strumien(&bufor);
+    std::string napisane;
+    // Numbers, so that a byte lost or written twice shows, in pieces of
+    // every length and as single characters past the buffer's end.
+    for (int i = 0; napisane.size() < 3 * BuforWyjscia::rozmiar + 17; ++i) {
+        const std::string kawalek = std::to_string(i) + (i % 7 == 0 ? std::string(i % 300, '.') : " ");
+        if (i % 2 == 0)
+            strumien << kawalek;
+        else
+            for (const char znak : kawalek)
+                strumien.put(znak);
+        napisane += kawalek;
+    }
+    strumien.flush();
+    std::string wyszlo;
+    for (const std::string& zapis : bufor.zapisy) {
+        EXPECT_LE(zapis.size(), BuforWyjscia::rozmiar);
+        wyszlo += zapis;
+    }
+    EXPECT_EQ(wyszlo, napisane);
+    EXPECT_GE(bufor.zapisy.size(), 4u);
+}
+
+TEST(BuforWejscia, OddaneCzytaSiePoTymCoCzekaloAPrzedDalszym)
+{
+    Czytany bufor("1\n2\n3\n");
+    std::istream strumien(&bufor);
+    std::string wiersz;
+    std::getline(strumien, wiersz);
+    ASSERT_EQ(wiersz, "1");
+    // A key wait read "x6\n" and took the x.
+    const std::string klawisz = "x6\n";
+    bufor.oddaj(reinterpret_cast<const unsigned char*>(klawisz.data()) + 1, klawisz.size() - 1);
+    const std::string reszta{std::istreambuf_iterator<char>(strumien), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(reszta, "2\n6\n3\n");
+}
+
+} // namespace
