@@ -5,6 +5,7 @@ tests run against the Windows build under wine, whose console draws on the
 terminal in its own way; the screens must come out the same."""
 
 import os
+import tempfile
 import unittest
 
 from ekrany import (BANER, EKRAN, JAK_GRAC, MENU, O_NAS, PONOWNIE, UZYCIE, UZYCIE_WINDOWS, WERSJA, WERSJE,
@@ -74,6 +75,46 @@ class EkranTerminala(unittest.TestCase):
                 if not WINDOWS:
                     # Not even set and given back: the game never took the terminal.
                     self.assertNotIn(b"\x1b", gra.surowe)
+
+    @unittest.skipUnless(WINDOWS, "POSIX signals and titles are tested in test_sygnaly")
+    def test_ctrl_c_konczy_gre_i_oddaje_tytul_takze_pusty(self):
+        for tytul in (TYTUL_PRZED, ""):
+            with self.subTest(tytul=tytul), \
+                    Sesja(TERMINAL, srodowisko=w_jezyku(), polecenie=przez_cmd(("title " + tytul).strip())) as gra:
+                gra.ekran(na_ekranie(BANER + MENU))
+                self.assertEqual(gra.widok.tytul(), TYTUL_GRY)
+                gra.pisz("\x03")
+                gra.reszta()
+                self.assertEqual(gra.widok.tytul(), tytul)
+
+    @unittest.skipUnless(WINDOWS, "the POSIX terminal's keys are tested in test_klawisze")
+    def test_strzalka_i_delete_zabierane_w_calosci(self):
+        # Both come as the 0xE0 prefix and a code; a prefix taken without
+        # its code would leave the code to end the next key wait at once.
+        # (Function keys, with the 0 prefix, wine's console in a terminal
+        # does not pass on at all.)
+        for nazwa, bajty in (("an arrow", b"\x1b[A"), ("Delete", b"\x1b[3~")):
+            with self.subTest(nazwa), w_terminalu() as gra:
+                gra.ekran(na_ekranie(BANER + MENU))
+                for _ in range(2):
+                    gra.pisz("6\r")
+                    gra.ekran(na_ekranie(EKRAN + JAK_GRAC))
+                    self.assertEqual(gra.cisza(0.5), b"")
+                    gra.pisz(bajty)
+                    gra.ekran(na_ekranie(EKRAN + MENU))
+
+    @unittest.skipUnless(WINDOWS, "POSIX scripts through a pipe are tested everywhere else")
+    def test_skrypt_z_pliku_w_oknie_konsoli(self):
+        # Input from a file, the screen a console's: the key waits find no
+        # keyboard and return at once, so the script plays to its end.
+        with tempfile.TemporaryDirectory() as katalog:
+            skrypt = os.path.join(katalog, "skrypt.txt")
+            with open(skrypt, "wb") as plik:
+                plik.write(b"6\r\n7\r\n8\r\n0\r\n")
+            polecenie = przez_cmd("title " + TYTUL_PRZED, ["<", "Z:" + skrypt.replace("/", "\\")])
+            with Sesja(TERMINAL, srodowisko=w_jezyku(), polecenie=polecenie) as gra:
+                self.assertEqual(gra.reszta(limit=20)[1], 0)
+                self.assertEqual(gra.widok.wiersze(), na_ekranie(BANER))
 
     @unittest.skipUnless(WINDOWS, "code pages are the Windows console's; POSIX follows the locale")
     def test_litery_na_kazdej_stronie_kodowej_konsoli(self):
