@@ -10,6 +10,10 @@
 //   ESC [ 22 ; 0 t         the terminal's own title saved on its title stack.
 //   ESC ] 0 ; title BEL    the game's title set.
 //   ESC [ 23 ; 0 t         the saved title given back, at exit and on a signal.
+//
+// Sections: the state; reads and writes; raw mode and signals; messages; the
+// standard streams; keys; the console functions. Each uses only those above
+// it.
 #include "konsola.h"
 
 #include "bufor_wejscia.h"
@@ -35,9 +39,13 @@
 
 namespace {
 
+// ---- The state ------------------------------------------------------------
+
 bool terminalWyjscia = false;
 bool terminalWejscia = false;
+// The terminal takes control sequences.
 bool sekwencje = false;
+// Read by the signal handlers: what there is to undo.
 volatile std::sig_atomic_t tytulUstawiony = 0;
 volatile std::sig_atomic_t surowy = 0;
 termios zastany{};
@@ -47,8 +55,13 @@ int bladOdczytu = 0;
 // The terminal has hung up: its input has ended, and what is written to it
 // goes nowhere.
 bool rozlaczony = false;
+// The streams' own buffers, given back at exit.
+std::streambuf* wyjscieStandardowe = nullptr;
+std::streambuf* wejscieStandardowe = nullptr;
 
 const char przywrocenieTytulu[] = "\033[23;0t";
+
+// ---- Reads and writes -----------------------------------------------------
 
 // A non-blocking descriptor that is not ready yet is waited for, not spun on.
 void czekajNa(int deskryptor, short zdarzenie)
@@ -103,6 +116,35 @@ bool zapisz(const char* dane, std::size_t ile, int deskryptor = STDOUT_FILENO)
     return true;
 }
 
+// ---- Raw mode and signals -------------------------------------------------
+
+// Raw mode is the key wait's alone: no line editing and no echo, but ISIG
+// kept, so that Ctrl-C and Ctrl-Z still reach the game as signals, and
+// OPOST, so that the game's line ends still come out as CR LF.
+termios surowyTryb(const termios& tryb)
+{
+    termios wynik = tryb;
+    wynik.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+    wynik.c_cc[VMIN] = 1;
+    wynik.c_cc[VTIME] = 0;
+    return wynik;
+}
+
+// TCSANOW, not TCSAFLUSH: a flush would drop what was typed together with
+// the key, a choice for the menu among it. The flag first: a signal between
+// the two then finds raw mode to undo.
+void wlaczSurowy()
+{
+    surowy = 1;
+    tcsetattr(STDIN_FILENO, TCSANOW, &surowe);
+}
+
+void wylaczSurowy()
+{
+    tcsetattr(STDIN_FILENO, TCSANOW, &zastany);
+    surowy = 0;
+}
+
 void przywrocTerminal()
 {
     if (surowy)
@@ -110,6 +152,55 @@ void przywrocTerminal()
     if (tytulUstawiony && !rozlaczony)
         zapisz(przywrocenieTytulu, sizeof przywrocenieTytulu - 1);
 }
+
+void ustawObsluge(int numer, void (*obsluga)(int))
+{
+    struct sigaction dzialanie {};
+    dzialanie.sa_handler = obsluga;
+    sigemptyset(&dzialanie.sa_mask);
+    dzialanie.sa_flags = SA_RESTART;
+    sigaction(numer, &dzialanie, nullptr);
+}
+
+// Ends the game with the signal's own status once the terminal is as it was:
+// the signal, raised again, is delivered as the handler returns.
+extern "C" void poSygnale(int numer)
+{
+    przywrocTerminal();
+    ustawObsluge(numer, SIG_DFL);
+    std::raise(numer);
+}
+
+// Ctrl-Z in a key wait: the shell gets its terminal back in its usual mode,
+// and fg returns to the same wait.
+extern "C" void poZatrzymaniu(int)
+{
+    const int blad = errno;
+    const bool wKlawiszu = surowy;
+    if (wKlawiszu)
+        tcsetattr(STDIN_FILENO, TCSANOW, &zastany);
+    ustawObsluge(SIGTSTP, SIG_DFL);
+    sigset_t zatrzymanie;
+    sigemptyset(&zatrzymanie);
+    sigaddset(&zatrzymanie, SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &zatrzymanie, nullptr);
+    std::raise(SIGTSTP);
+    ustawObsluge(SIGTSTP, poZatrzymaniu);
+    if (wKlawiszu)
+        tcsetattr(STDIN_FILENO, TCSANOW, &surowe);
+    errno = blad;
+}
+
+// A signal its starter ignored stays ignored, as for nohup or a background job.
+void przechwyc(int numer, void (*obsluga)(int))
+{
+    struct sigaction dzialanie {};
+    sigaction(numer, nullptr, &dzialanie);
+    if (dzialanie.sa_handler != SIG_IGN)
+        ustawObsluge(numer, obsluga);
+}
+
+// ---- Messages -------------------------------------------------------------
 
 // A text of the game's, in code page 852, in the locale's character set:
 // for the lines said outside the game's screen.
@@ -145,6 +236,8 @@ void powiedzOBledzie(const std::string& cp852, int blad)
     powiedzOBledzie(nieMoznaPisac(), blad);
     _exit(1);
 }
+
+// ---- The standard streams -------------------------------------------------
 
 // Standard output. The game writes code page 852; a terminal gets each byte
 // above ASCII in its own character set, a pipe gets the bytes unchanged.
@@ -209,70 +302,8 @@ protected:
 
 Wyjscie wyjscie;
 Wejscie wejscie;
-std::streambuf* wyjscieStandardowe = nullptr;
-std::streambuf* wejscieStandardowe = nullptr;
 
-// The flag first: a signal between the two then finds raw mode to undo.
-void wlaczSurowy()
-{
-    surowy = 1;
-    tcsetattr(STDIN_FILENO, TCSANOW, &surowe);
-}
-
-void wylaczSurowy()
-{
-    tcsetattr(STDIN_FILENO, TCSANOW, &zastany);
-    surowy = 0;
-}
-
-// Ends the game with the signal's own status once the terminal is as it was:
-// the signal, raised again, is delivered as the handler returns.
-extern "C" void poSygnale(int numer)
-{
-    przywrocTerminal();
-    std::signal(numer, SIG_DFL);
-    std::raise(numer);
-}
-
-// Ctrl-Z in a key wait: the shell gets its terminal back in its usual mode,
-// and fg returns to the same wait.
-extern "C" void poZatrzymaniu(int)
-{
-    const int blad = errno;
-    const bool wKlawiszu = surowy;
-    if (wKlawiszu)
-        tcsetattr(STDIN_FILENO, TCSANOW, &zastany);
-    std::signal(SIGTSTP, SIG_DFL);
-    sigset_t zatrzymanie;
-    sigemptyset(&zatrzymanie);
-    sigaddset(&zatrzymanie, SIGTSTP);
-    sigprocmask(SIG_UNBLOCK, &zatrzymanie, nullptr);
-    std::raise(SIGTSTP);
-    std::signal(SIGTSTP, poZatrzymaniu);
-    if (wKlawiszu)
-        tcsetattr(STDIN_FILENO, TCSANOW, &surowe);
-    errno = blad;
-}
-
-// A signal its starter ignored stays ignored, as for nohup or a background job.
-void przechwyc(int numer, void (*obsluga)(int))
-{
-    struct sigaction dzialanie {};
-    sigaction(numer, nullptr, &dzialanie);
-    if (dzialanie.sa_handler == SIG_IGN)
-        return;
-    dzialanie.sa_handler = obsluga;
-    sigemptyset(&dzialanie.sa_mask);
-    dzialanie.sa_flags = SA_RESTART;
-    sigaction(numer, &dzialanie, nullptr);
-}
-
-// A terminal that takes control sequences; a dumb one shows them as text.
-bool znaSekwencje()
-{
-    const char* rodzaj = std::getenv("TERM");
-    return rodzaj != nullptr && *rodzaj != '\0' && std::strcmp(rodzaj, "dumb") != 0;
-}
+// ---- Keys -----------------------------------------------------------------
 
 // A key's further bytes come together with its first, or a few milliseconds
 // behind over a slow line.
@@ -308,12 +339,24 @@ bool wezKlawisz()
     return true;
 }
 
+// A terminal that takes control sequences; a dumb one shows them as text.
+bool znaSekwencje()
+{
+    const char* rodzaj = std::getenv("TERM");
+    return rodzaj != nullptr && *rodzaj != '\0' && std::strcmp(rodzaj, "dumb") != 0;
+}
+
 } // namespace
+
+// ---- The console functions ------------------------------------------------
 
 void przygotujKonsole()
 {
     std::ios::sync_with_stdio(false);
-    std::signal(SIGPIPE, SIG_DFL);
+    // Unlike the signals below, an ignored SIGPIPE is not kept: with it
+    // ignored, a reader gone away would meet a game writing on for ever
+    // into a pipe nobody reads.
+    ustawObsluge(SIGPIPE, SIG_DFL);
     terminalWyjscia = isatty(STDOUT_FILENO);
     terminalWejscia = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &zastany) == 0;
     sekwencje = terminalWyjscia && znaSekwencje();
@@ -326,10 +369,7 @@ void przygotujKonsole()
     wyjscieStandardowe = std::cout.rdbuf(&wyjscie);
     wejscieStandardowe = std::cin.rdbuf(&wejscie);
     if (terminalWejscia) {
-        surowe = zastany;
-        surowe.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
-        surowe.c_cc[VMIN] = 1;
-        surowe.c_cc[VTIME] = 0;
+        surowe = surowyTryb(zastany);
         przechwyc(SIGTSTP, poZatrzymaniu);
     }
     for (const int numer : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
