@@ -4,10 +4,10 @@
 #include "konsola.h"
 #include "litery.h"
 #include "naglowek.h"
-#include "../game/losuj.h"
-#include "../game/wejscie.h"
-#include "../game/wlasny.h"
-#include "../screens/ekrany.h"
+#include "game/losuj.h"
+#include "game/wejscie.h"
+#include "game/wlasny.h"
+#include "screens/ekrany.h"
 
 #include <iostream>
 
@@ -50,15 +50,15 @@ int menu()
         return 1;
     switch (wybor) {
     case 0: break;
-    case 1: Losuj(maksimumProste, 0, 1, 0); break;
-    case 2: Losuj(maksimumSrednie, 0, 1, 0); break;
-    case 3: Losuj(maksimumZaawansowane, 0, 1, 0); break;
-    case 4: Losuj(maksimumZaawansowane, 1, 1, 2000); break;
+    case 1: Losuj(maksimumProste, wskazowkiZostaja, minimumMenu, bezCzasu); break;
+    case 2: Losuj(maksimumSrednie, wskazowkiZostaja, minimumMenu, bezCzasu); break;
+    case 3: Losuj(maksimumZaawansowane, wskazowkiZostaja, minimumMenu, bezCzasu); break;
+    case 4: Losuj(maksimumZaawansowane, wskazowkiZnikaja, minimumMenu, czasPamieciowy); break;
     case 5: WlasnyTryb(); break;
     case 6: JakGrac(); break;
     case 7: ONas(); break;
     case 8: WersjePoprzednie(); break;
-    case 19: Losuj(3000000, 1, 1, 1000); break;
+    case 19: Losuj(maksimumUkryte, wskazowkiZnikaja, minimumMenu, czasUkryty); break;
     default:
         std::cout << "Z" << char(l) << "y wyb" << char(o) << "r!" << std::endl;
         pauza(1000);

@@ -2,10 +2,10 @@
 #include "losuj.h"
 
 #include "wejscie.h"
-#include "../frontend/konsola.h"
-#include "../frontend/litery.h"
-#include "../frontend/losowe.h"
-#include "../frontend/naglowek.h"
+#include "frontend/konsola.h"
+#include "frontend/litery.h"
+#include "frontend/losowe.h"
+#include "frontend/naglowek.h"
 
 #include <iostream>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "wejscie.h"
 
-#include "../frontend/litery.h"
+#include "frontend/litery.h"
 
 #include <iostream>
 #include <limits>

@@ -3,8 +3,8 @@
 
 #include "losuj.h"
 #include "wejscie.h"
-#include "../frontend/litery.h"
-#include "../frontend/naglowek.h"
+#include "frontend/litery.h"
+#include "frontend/naglowek.h"
 
 #include <iostream>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "ekrany.h"
 
-#include "../frontend/konsola.h"
-#include "../frontend/litery.h"
-#include "../frontend/naglowek.h"
+#include "frontend/konsola.h"
+#include "frontend/litery.h"
+#include "frontend/naglowek.h"
 
 #include <iostream>
 
