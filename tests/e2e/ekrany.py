@@ -9,6 +9,7 @@ BANER = (
     "                       Kolbrat 0.3\n"
 )
 
+# Also in tests/unit/oczekiwane.h, for the unit tests.
 MENU = (
     " Witamy w Kolbrat 0.3 RadarOzovero! Co chcesz zrobić? \n"
     "     1. Zagrać w tryb prosty(1 - 100)\n"
@@ -135,7 +136,13 @@ def na_ekranie(tekst, kolumny=80, wysokosc=25):
     wiersze = []
     for linia in tekst.rsplit("\f", 1)[-1].split("\n"):
         wiersze += [linia[i:i + kolumny] for i in range(0, max(len(linia), 1), kolumny)]
-    wiersze = [wiersz.rstrip(" ") for wiersz in wiersze[-wysokosc:]]
+    return przytnij(wiersze[-wysokosc:])
+
+
+def przytnij(wiersze):
+    """Rows as the player reads them: without trailing spaces, which nobody
+    sees, and without the empty rows at the bottom."""
+    wiersze = [wiersz.rstrip(" ") for wiersz in wiersze]
     while wiersze and not wiersze[-1]:
         wiersze.pop()
     return wiersze

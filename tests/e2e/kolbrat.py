@@ -17,7 +17,8 @@ import termios
 import time
 
 import pyte
-import resource
+
+from ekrany import przytnij
 
 WINDOWS = os.environ.get("KOLBRAT_WINDOWS") == "1"
 
@@ -53,6 +54,23 @@ def bez_crlf(dane):
     return dane.replace(b"\r\n", b"\n") if WINDOWS else dane
 
 
+def ktory_z(moznosci, widac, doczytaj, limit, wiecej=lambda: ""):
+    """Waits until widac() gives the rows of one of the screens given by
+    name, reading on with doczytaj(most seconds), which is false once
+    nothing more can come; returns the name. A failure shows what was seen,
+    what was expected, and wiecej()."""
+    koniec = time.monotonic() + limit
+    while True:
+        wiersze = widac()
+        for nazwa, oczekiwane in moznosci.items():
+            if wiersze == oczekiwane:
+                return nazwa
+        zostalo = koniec - time.monotonic()
+        if zostalo <= 0 or not doczytaj(min(zostalo, 0.05)):
+            raise AssertionError("the screen shows\n%s\ninstead of any of\n%s%s" % (
+                "\n".join(wiersze), "\n--\n".join("\n".join(w) for w in moznosci.values()), wiecej()))
+
+
 class Wynik:
     def __init__(self, wyjscie, kod, czas):
         self.wyjscie = wyjscie
@@ -70,7 +88,7 @@ def przez_potok(wejscie, limit=20, srodowisko=None):
     return Wynik(bez_crlf(proces.stdout), proces.returncode, time.monotonic() - poczatek)
 
 
-class Ekran:
+class Widok:
     """What a terminal of 80 columns by 25 rows shows: a VT emulator fed with
     everything the game wrote. It keeps a stack of window titles, as xterm
     does for the sequences that save and restore the title."""
@@ -79,9 +97,9 @@ class Ekran:
     WZORY = (b"\x1b[22;0t", b"\x1b[23;0t")
 
     def __init__(self, tytul=""):
-        self.ekran = pyte.Screen(KOLUMNY, WIERSZE)
-        self.strumien = pyte.ByteStream(self.ekran)
-        self.ekran.title = tytul
+        self.emulator = pyte.Screen(KOLUMNY, WIERSZE)
+        self.strumien = pyte.ByteStream(self.emulator)
+        self.emulator.title = tytul
         self.tytuly = []
         self.zaleglosc = b""
 
@@ -97,26 +115,23 @@ class Ekran:
         for sekwencja in self.TYTUL.finditer(dane):
             self.strumien.feed(dane[poczatek:sekwencja.start()])
             if sekwencja.group(1) == b"22":
-                self.tytuly.append(self.ekran.title)
+                self.tytuly.append(self.emulator.title)
             elif self.tytuly:
-                self.ekran.title = self.tytuly.pop()
+                self.emulator.title = self.tytuly.pop()
             poczatek = sekwencja.end()
         self.strumien.feed(dane[poczatek:])
 
     def wiersze(self):
         """The visible rows, without trailing spaces; empty rows at the bottom
         left off."""
-        wiersze = [wiersz.rstrip(" ") for wiersz in self.ekran.display]
-        while wiersze and not wiersze[-1]:
-            wiersze.pop()
-        return wiersze
+        return przytnij(self.emulator.display)
 
     def kursor(self):
         """The cursor as (row, column), from 0."""
-        return self.ekran.cursor.y, self.ekran.cursor.x
+        return self.emulator.cursor.y, self.emulator.cursor.x
 
     def tytul(self):
-        return self.ekran.title
+        return self.emulator.title
 
 
 class Sesja:
@@ -149,7 +164,7 @@ class Sesja:
         self.zapis = b""
         self.odczytane = 0
         self.master = self.slave = None
-        self.widok = Ekran(tytul) if tryb == TERMINAL else None
+        self.widok = Widok(tytul) if tryb == TERMINAL else None
         if tryb != POTOK:
             self.master, self.slave = os.openpty()
             fcntl.ioctl(self.slave, termios.TIOCSWINSZ, bytes([WIERSZE, 0, KOLUMNY, 0, 0, 0, 0, 0]))
@@ -254,7 +269,7 @@ class Sesja:
                 raise AssertionError("no %r in %r" % (wzor, self.zapis[self.odczytane:]))
 
     def ekran(self, wiersze, limit=10, kursor=None):
-        """Reads until the terminal shows exactly these rows (as Ekran.wiersze
+        """Reads until the terminal shows exactly these rows (as Widok.wiersze
         gives them) and, if given, the cursor there: the line end after the
         last row may come a moment after it. Returns the emulator."""
         koniec = time.monotonic() + limit
@@ -266,18 +281,10 @@ class Sesja:
     def ktory_ekran(self, moznosci, limit=10):
         """Reads until the terminal shows one of the screens given by name;
         returns its name."""
-        koniec = time.monotonic() + limit
-        while True:
-            widac = self.widok.wiersze()
-            for nazwa, wiersze in moznosci.items():
-                if widac == wiersze:
-                    self.odczytane = len(self.zapis)
-                    return nazwa
-            zostalo = koniec - time.monotonic()
-            if zostalo <= 0 or self._doczytaj(min(zostalo, 0.05)) is None:
-                raise AssertionError("the screen shows\n%s\ninstead of any of\n%s\nlast bytes written: %r" % (
-                    "\n".join(widac), "\n--\n".join("\n".join(w) for w in moznosci.values()),
-                    self.surowe[-300:]))
+        nazwa = ktory_z(moznosci, self.widok.wiersze, lambda czas: self._doczytaj(czas) is not None, limit,
+                        lambda: "\nlast bytes written: %r" % self.surowe[-300:])
+        self.odczytane = len(self.zapis)
+        return nazwa
 
     def cisza(self, czas):
         """Reads for the given time; returns what was written meanwhile."""

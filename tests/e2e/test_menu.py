@@ -3,6 +3,7 @@ import subprocess
 import unittest
 
 from ekrany import BANER, EKRAN, KONIEC, MENU, START, ZLY_WYBOR
+from gracz import do_klawisza
 from kolbrat import TERMINAL, WINDOWS, Sesja, cp852, przez_potok, w_jezyku
 
 
@@ -81,8 +82,7 @@ def jak_grac_i_wyjscie(gra, klawisz):
     """On the terminal: the how-to-play screen, left with the key, then
     choice 0; the exit status."""
     gra.czekaj("     0. Wyjść\r\n")
-    gra.pisz("6\r")
-    gra.czekaj("radę!\r\n")
+    do_klawisza(gra)
     gra.pisz(klawisz)
     gra.czekaj("     0. Wyjść\r\n")
     gra.pisz("0\r")

@@ -13,6 +13,7 @@ inline const std::string baner =
     "-------------------------------------------------------------------------------\n"
     "                       Kolbrat 0.3\n";
 
+// Also in tests/e2e/ekrany.py, for the end-to-end tests.
 inline const std::string menu =
     " Witamy w Kolbrat 0.3 RadarOzovero! Co chcesz zrobić? \n"
     "     1. Zagrać w tryb prosty(1 - 100)\n"

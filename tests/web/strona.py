@@ -14,6 +14,8 @@ import time
 import unittest
 import urllib.parse
 
+from ekrany import przytnij
+from kolbrat import ktory_z
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
@@ -121,13 +123,8 @@ class Strona:
         driver.get(adres)
 
     def wiersze(self):
-        """The visible rows, without trailing spaces; empty rows at the bottom
-        left off."""
-        wiersze = [w.rstrip(" ") for w in self.driver.execute_script(
-            "return window.kolbrat ? window.kolbrat.screen() : []")]
-        while wiersze and not wiersze[-1]:
-            wiersze.pop()
-        return wiersze
+        """The visible rows as the player reads them (ekrany.przytnij)."""
+        return przytnij(self.driver.execute_script("return window.kolbrat ? window.kolbrat.screen() : []"))
 
     def ekran(self, oczekiwane, limit=10):
         """Waits until the terminal shows exactly these rows."""
@@ -135,16 +132,7 @@ class Strona:
 
     def ktory_ekran(self, moznosci, limit=10):
         """Waits until the terminal shows one of the screens given by name."""
-        koniec = time.monotonic() + limit
-        while True:
-            widac = self.wiersze()
-            for nazwa, wiersze in moznosci.items():
-                if widac == wiersze:
-                    return nazwa
-            if time.monotonic() > koniec:
-                raise AssertionError("the page shows\n%s\ninstead of any of\n%s" % (
-                    "\n".join(widac), "\n--\n".join("\n".join(w) for w in moznosci.values())))
-            time.sleep(0.02)
+        return ktory_z(moznosci, self.wiersze, lambda czas: time.sleep(min(czas, 0.02)) or True, limit)
 
     def pisz(self, *klawisze):
         """Keys typed as the player types them, into whatever has the focus:
