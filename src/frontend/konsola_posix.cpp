@@ -96,24 +96,35 @@ void zapamietajBladOdczytu(int blad)
         bladOdczytu = blad;
 }
 
-// All of it to the descriptor (standard output unless said), or false with
-// errno.
-bool zapisz(const char* dane, std::size_t ile, int deskryptor = STDOUT_FILENO)
+// What one write left: a part not taken, a signal, or a non-blocking
+// descriptor that is full; false with errno on a failure.
+[[gnu::noinline]] bool zapiszReszte(const char* dane, std::size_t ile, ssize_t zapisane, int deskryptor)
 {
-    while (ile > 0) {
-        const ssize_t zapisane = ::write(deskryptor, dane, ile);
-        if (zapisane < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+    for (;;) {
+        if (zapisane < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
             czekajNa(deskryptor, POLLOUT);
-            continue;
-        }
-        if (zapisane < 0 && errno == EINTR)
-            continue;
-        if (zapisane <= 0)
+        else if (zapisane < 0 && errno != EINTR)
             return false;
-        dane += zapisane;
-        ile -= static_cast<std::size_t>(zapisane);
+        else if (zapisane == 0 && ile > 0)
+            return false;
+        else if (zapisane > 0) {
+            dane += zapisane;
+            ile -= static_cast<std::size_t>(zapisane);
+        }
+        if (ile == 0)
+            return true;
+        zapisane = ::write(deskryptor, dane, ile);
     }
-    return true;
+}
+
+// All of it to the descriptor (standard output unless said), or false with
+// errno. Written whole at once, as nearly always, it costs one call.
+inline bool zapisz(const char* dane, std::size_t ile, int deskryptor = STDOUT_FILENO)
+{
+    if (ile == 0)
+        return true;
+    const ssize_t zapisane = ::write(deskryptor, dane, ile);
+    return static_cast<std::size_t>(zapisane) == ile || zapiszReszte(dane, ile, zapisane, deskryptor);
 }
 
 // ---- Raw mode and signals -------------------------------------------------
