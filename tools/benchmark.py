@@ -54,6 +54,62 @@ def zbuduj_minimalny(katalog):
     return program
 
 
+# The scripted session's bytes, a line a write as the game writes them, by
+# the plainest C program that can: the yardstick of the game's own writer.
+WIERSZAMI_C = r"""
+#include <stdio.h>
+#include <string.h>
+#include <unistd.h>
+int main(int argc, char** argv)
+{
+    static char dane[1 << 26];
+    FILE* plik = fopen(argv[1], "rb");
+    const size_t ile = fread(dane, 1, sizeof dane, plik);
+    char wiersz[64];
+    if (fgets(wiersz, sizeof wiersz, stdin)) {}
+    for (size_t od = 0; od < ile;) {
+        const char* koniec = memchr(dane + od, '\n', ile - od);
+        const size_t dlugosc = koniec ? (size_t)(koniec - dane) + 1 - od : ile - od;
+        if (write(1, dane + od, dlugosc) < 0)
+            return 1;
+        od += dlugosc;
+    }
+    return 0;
+}
+"""
+
+PODPOWIEDZI = 200_000
+
+
+def podpowiedzi(katalog):
+    """Seconds for 200,000 hints through a pipe (1..100, every guess 1000),
+    the game's and the C program's writing the same bytes line by line
+    (medians of 10)."""
+    wejscie = os.path.join(katalog, "podpowiedzi")
+    with open(wejscie, "wb") as plik:
+        plik.write(b"1\n" + b"1000\n" * PODPOWIEDZI)
+    transkrypt = os.path.join(katalog, "transkrypt")
+    with open(wejscie, "rb") as we, open(transkrypt, "wb") as wy:
+        subprocess.run([GRA], stdin=we, stdout=wy, check=True)
+    zrodlo = os.path.join(katalog, "wierszami.c")
+    program = os.path.join(katalog, "wierszami")
+    with open(zrodlo, "w") as plik:
+        plik.write(WIERSZAMI_C)
+    subprocess.run(["gcc", "-O2", "-o", program, zrodlo], check=True)
+
+    def raz(polecenie):
+        with open(wejscie, "rb") as we:
+            poczatek = time.perf_counter()
+            subprocess.run(polecenie, stdin=we, stdout=subprocess.DEVNULL, check=True)
+            return time.perf_counter() - poczatek
+    # Side by side, so that the machine's load falls on both alike.
+    gra, c = [], []
+    for _ in range(10):
+        gra.append(raz([GRA]))
+        c.append(raz([program, transkrypt]))
+    return statistics.median(gra), statistics.median(c)
+
+
 def czyta_wejscie(pid):
     """True once the process sits in read(0, ...)."""
     try:
@@ -157,6 +213,7 @@ def main():
         menu_gra, menu_c = mediana(do_menu, GRA), mediana(do_menu, minimalny)
         caly_gra, caly_c = mediana(caly_przebieg, GRA), mediana(caly_przebieg, minimalny)
         pamiec = szczyt_pamieci()
+        hinty_gra, hinty_c = podpowiedzi(katalog)
         czas, wywolania = milion_pomylek(katalog)
         litery, cyfry = dluga_linia(katalog, b"x"), dluga_linia(katalog, b"9")
         klawisz = cpu_w_czekaniu(do_klawisza)
@@ -170,6 +227,9 @@ def main():
     print("  kolbrat %.2f ms, minimal C program %.2f ms, ratio %.2f (target at most 1.5)"
           % (caly_gra * 1e3, caly_c * 1e3, caly_gra / caly_c))
     print("peak resident memory of that run: %d KiB (target under 4096)" % pamiec)
+    print("200,000 hints through a pipe, side by side with a C program writing the same lines (median of 10):")
+    print("  kolbrat %.3f s, C program %.3f s, ratio %.2f (target at most 1.08, aim 1.05)"
+          % (hinty_gra, hinty_c, hinty_gra / hinty_c))
     print("1,000,000 wrong guesses through a pipe (custom mode 1..2, every guess 3):")
     print("  wall time %.2f s, %.2f us a guess" % (czas, czas))
     print("  write calls a guess %.3f (target at most 2), read calls a guess %.4f, all system calls a guess %.3f"
