@@ -25,10 +25,11 @@ def main(archiwum, czas, *wpisy):
     with zipfile.ZipFile(archiwum, "w") as paczka:
         for wpis in wpisy:
             nazwa, plik = wpis.split("=", 1)
-            plik, _, rodzaj = plik.partition(":")
-            with open(plik, "rb") as zrodlo:
+            # Only the mark at the end: a path may hold a colon of its own.
+            windows = plik.endswith(":windows")
+            with open(plik.removesuffix(":windows") if windows else plik, "rb") as zrodlo:
                 tresc = zrodlo.read()
-            if rodzaj == "windows":
+            if windows:
                 tresc = dla_windows(tresc)
             informacja = zipfile.ZipInfo(nazwa, data)
             informacja.create_system = 0
