@@ -46,7 +46,9 @@ class RundaPrzezPotok(unittest.TestCase):
                 gra.czekaj(otwarcie(1, 10000))
                 po = int(time.time())
                 liczba, proby = zgaduj(self, gra, 1, 10000)
-                mozliwe = {ziarno: 1 + pierwsza_liczba(ziarno) % 10000 for ziarno in range(przed, po + 1)}
+                # The C library's time() reads a coarse clock, a tick behind
+                # this one: at a second's turn it may still give the last.
+                mozliwe = {ziarno: 1 + pierwsza_liczba(ziarno) % 10000 for ziarno in range(przed - 1, po + 1)}
                 self.assertIn(liczba, mozliwe.values(), "no seed from %d to %d draws %d" % (przed, po, liczba))
                 ziarna.append([z for z, l in mozliwe.items() if l == liczba])
                 gra.czekaj(MENU)
