@@ -58,7 +58,9 @@ suite() {
 BUDOWA="cmake g++ make librsvg2-bin"
 TESTOWE="$BUDOWA libgtest-dev locales python3 python3-pyte coreutils groff-base mandoc desktop-file-utils appstream"
 WINDOWS="$TESTOWE g++-mingw-w64-x86-64-posix wine wine64 icoutils python3-pefile"
-WEB="cmake make emscripten librsvg2-bin gzip python3 python3-pyte python3-selenium chromium chromium-driver"
+# The browser tests, and Orca reading the page (tests/web/orca/hear.sh).
+WEB="cmake make emscripten librsvg2-bin gzip python3 python3-pyte python3-selenium chromium chromium-driver
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng dbus-x11 python3-pyatspi at-spi2-core xvfb xdotool curl"
 PAKIET="$TESTOWE dpkg-dev debhelper lintian devscripts autopkgtest git"
 
 case "${1:-}" in
@@ -79,14 +81,9 @@ case "${1:-}" in
     cmake --build --preset fuzz -j "$(nproc)" --target kolbrat_fuzz kolbrat_fuzz_klawisze
     ctest --preset fuzz
     ;;
-  web)
-    need $WEB
-    need_npm
-    npm ci --prefix web --no-audit --no-fund
-    suite web
-    ;;
+  web) need $WEB; suite web ;;
   package) need $PAKIET; tools/paczka_deb.sh build-deb ;;
-  release) need $PAKIET $WINDOWS $WEB; need_npm; tools/wydanie.sh ;;
+  release) need $PAKIET $WINDOWS $WEB; tools/wydanie.sh ;;
   benchmark)
     need $BUDOWA gcc python3 strace time
     build release

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Console services in a web page: the terminal is the page's xterm.js
-// (web/terminal.js), which edits the lines, takes the keys and shows the
+// Console services in a web page: the page (web/konsola.js) shows what the
+// game writes as its own text, edits the lines, takes the keys and shows the
 // letters. The game waits on it through Asyncify, so its code runs as it
 // does on a console while the page stays responsive.
 #include "konsola.h"
@@ -14,8 +14,12 @@
 
 namespace {
 
-EM_JS(void, wypiszNaTerminal, (const char* dane, int ile), {
+EM_JS(void, wypiszNaStronie, (const char* dane, int ile), {
     Module.konsola.pisz(HEAPU8.subarray(dane, dane + ile));
+});
+
+EM_JS(void, wyczyscStrone, (), {
+    Module.konsola.wyczysc();
 });
 
 // The next line the player ends with Enter, its code page 852 bytes copied
@@ -30,11 +34,15 @@ EM_ASYNC_JS(void, czekajNaNacisniecie, (), {
     await Module.konsola.klawisz();
 });
 
+EM_ASYNC_JS(void, czekajPrzez, (int milisekundy), {
+    await Module.konsola.pauza(milisekundy);
+});
+
 EM_JS(void, ustawTytulStrony, (const char* tytul), {
     Module.konsola.tytul(UTF8ToString(tytul));
 });
 
-EM_JS(void, zakonczNaTerminalu, (), {
+EM_JS(void, zakonczNaStronie, (), {
     Module.konsola.koniec();
 });
 
@@ -42,7 +50,7 @@ class Wyjscie : public BuforWyjscia {
 protected:
     bool wypisz(const char* dane, std::size_t ile) override
     {
-        wypiszNaTerminal(dane, static_cast<int>(ile));
+        wypiszNaStronie(dane, static_cast<int>(ile));
         return true;
     }
 };
@@ -70,7 +78,7 @@ void przygotujKonsole()
 int zamknijKonsole()
 {
     std::cout.flush();
-    zakonczNaTerminalu();
+    zakonczNaStronie();
     return 0;
 }
 
@@ -83,11 +91,12 @@ bool napiszKomunikat(const std::string& cp852, bool naBledy)
 
 const char* const pomocPlatformy = nullptr;
 
+// The page empties its view, scrolled-back lines and all, or scrolling back
+// would beat the memory-training mode.
 void wyczyscEkran()
 {
-    // The terminal's screen and its scrollback, or scrolling back would beat
-    // the memory-training mode.
-    std::cout << "\033[H\033[2J\033[3J";
+    std::cout.flush();
+    wyczyscStrone();
 }
 
 void czekajNaKlawisz()
@@ -100,7 +109,7 @@ void pauza(int milisekundy)
 {
     std::cout.flush();
     if (milisekundy > 0)
-        emscripten_sleep(static_cast<unsigned int>(milisekundy));
+        czekajPrzez(milisekundy);
 }
 
 void ustawTytul(const char* tytul)

@@ -4,10 +4,12 @@ served from a static server on 127.0.0.1. KOLBRAT_STRONA is the folder of
 the built page (build-web); the browser and its driver are Debian's
 chromium and chromedriver, or those that CHROMIUM and CHROMEDRIVER name."""
 
+import hashlib
 import http.server
 import os
 import pathlib
 import shutil
+import socket
 import tempfile
 import threading
 import time
@@ -28,15 +30,31 @@ class Serwer:
     """A static server of the page's folder on a free port of 127.0.0.1, as a
     host serves the site: under a sub-path if given, the precompressed .gz
     beside a file to a browser that accepts gzip (as nginx's gzip_static
-    does), 404 for the files named in brakujace, and other bytes for the
-    files given in zamiast."""
+    does), with an ETag that a browser revalidates with, 404 for the files
+    named in brakujace, and other bytes for the files given in zamiast (a
+    pair of bytes and type for a file served as another type, as a host's
+    catch-all page is). Every request is kept in zadania: its path, status
+    and the bytes sent."""
 
     def __init__(self, katalog, sciezka="/", port=0):
         self.katalog, self.sciezka = katalog, sciezka
         self.brakujace, self.zamiast = set(), {}
+        self.zadania = []
+        self.polaczenia = set()
         serwer = self
 
         class Obsluga(http.server.BaseHTTPRequestHandler):
+            # As hosts do: HTTP/1.1, its connections kept open.
+            protocol_version = "HTTP/1.1"
+
+            def setup(self):
+                super().setup()
+                serwer.polaczenia.add(self.connection)
+
+            def finish(self):
+                super().finish()
+                serwer.polaczenia.discard(self.connection)
+
             def do_GET(self):
                 serwer.obsluz(self)
 
@@ -50,36 +68,48 @@ class Serwer:
 
     def obsluz(self, zadanie):
         sciezka = urllib.parse.urlsplit(zadanie.path).path
-        if not sciezka.startswith(self.sciezka):
-            return zadanie.send_error(404)
         nazwa = sciezka[len(self.sciezka):] or "index.html"
         plik = os.path.join(self.katalog, nazwa)
-        if nazwa in self.brakujace or "/" in nazwa or not (nazwa in self.zamiast or os.path.isfile(plik)):
-            return zadanie.send_error(404)
+        if (not sciezka.startswith(self.sciezka) or nazwa in self.brakujace or "/" in nazwa
+                or not (nazwa in self.zamiast or os.path.isfile(plik))):
+            return self.odpowiedz(zadanie, sciezka, 404, {"Content-Type": "text/plain"}, b"404\n")
         naglowki = {"Content-Type": TYPY.get(os.path.splitext(nazwa)[1], "application/octet-stream"),
-                    "Cache-Control": "no-cache"}
+                    "Cache-Control": "no-cache", "Vary": "Accept-Encoding"}
         if nazwa in self.zamiast:
             tresc = self.zamiast[nazwa]
+            if isinstance(tresc, tuple):
+                tresc, naglowki["Content-Type"] = tresc
         elif "gzip" in zadanie.headers.get("Accept-Encoding", "") and os.path.isfile(plik + ".gz"):
             tresc = pathlib.Path(plik + ".gz").read_bytes()
             naglowki["Content-Encoding"] = "gzip"
         else:
             tresc = pathlib.Path(plik).read_bytes()
-        zadanie.send_response(200)
+        naglowki["ETag"] = '"%s"' % hashlib.sha256(tresc).hexdigest()[:16]
+        if zadanie.headers.get("If-None-Match") == naglowki["ETag"]:
+            return self.odpowiedz(zadanie, sciezka, 304, naglowki, b"")
+        self.odpowiedz(zadanie, sciezka, 200, naglowki, tresc)
+
+    def odpowiedz(self, zadanie, sciezka, status, naglowki, tresc):
+        zadanie.send_response(status)
         for naglowek, wartosc in naglowki.items():
             zadanie.send_header(naglowek, wartosc)
-        zadanie.send_header("Content-Length", str(len(tresc)))
+        if status != 304:
+            zadanie.send_header("Content-Length", str(len(tresc)))
         zadanie.end_headers()
         zadanie.wfile.write(tresc)
+        self.zadania.append((sciezka, status, len(tresc)))
 
     def zamknij(self):
+        """The server gone, with the connections the browser keeps open."""
         self.serwer.shutdown()
         self.serwer.server_close()
+        for polaczenie in list(self.polaczenia):
+            polaczenie.shutdown(socket.SHUT_RDWR)
 
 
 TYPY = {".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8",
         ".css": "text/css; charset=utf-8", ".wasm": "application/wasm", ".png": "image/png",
-        ".svg": "image/svg+xml", ".webmanifest": "application/manifest+json", ".LICENSE": "text/plain; charset=utf-8"}
+        ".svg": "image/svg+xml", ".webmanifest": "application/manifest+json"}
 
 
 def przegladarka():
@@ -114,8 +144,9 @@ def czekaj(warunek, opis, limit=10):
 
 
 class Strona:
-    """The page open in the browser: keys typed into its terminal, and the
-    terminal's visible rows read through window.kolbrat.screen()."""
+    """The page open in the browser: keys typed into its input, and the
+    screen as an 80-column console shows it read through
+    window.kolbrat.screen()."""
 
     def __init__(self, driver, adres):
         self.driver = driver
@@ -127,17 +158,31 @@ class Strona:
         return przytnij(self.driver.execute_script("return window.kolbrat ? window.kolbrat.screen() : []"))
 
     def ekran(self, oczekiwane, limit=10):
-        """Waits until the terminal shows exactly these rows."""
+        """Waits until the screen shows exactly these rows."""
         return self.ktory_ekran({None: oczekiwane}, limit)
 
     def ktory_ekran(self, moznosci, limit=10):
-        """Waits until the terminal shows one of the screens given by name."""
+        """Waits until the screen shows one of the screens given by name."""
         return ktory_z(moznosci, self.wiersze, lambda czas: time.sleep(min(czas, 0.02)) or True, limit)
 
     def pisz(self, *klawisze):
         """Keys typed as the player types them, into whatever has the focus:
         a carriage return is the Enter key."""
         ActionChains(self.driver).send_keys(*(k.replace("\r", Keys.ENTER) for k in klawisze)).perform()
+
+    def wklej(self, tekst):
+        """The text pasted into the page's input, as the browser hands a
+        paste from the clipboard."""
+        self.driver.execute_script(
+            "const dane = new DataTransfer(); dane.setData('text/plain', arguments[0]);"
+            "document.getElementById('wpis').dispatchEvent("
+            "new ClipboardEvent('paste', {clipboardData: dane, bubbles: true, cancelable: true}));", tekst)
+
+    def dodane(self):
+        """The log's additions, each as a screen reader is told of it, but
+        for the word joiners that keep a hyphenated word on one line."""
+        return self.driver.execute_script(
+            "return [...document.getElementById('dziennik').children].map((e) => e.textContent.replaceAll('\u2060', ''))")
 
     def tytul(self):
         return self.driver.title
@@ -201,6 +246,14 @@ class TestStrony(unittest.TestCase):
     def sprawdz_konsole(self):
         bledy = [wpis for wpis in self.driver.get_log("browser") if wpis["level"] in ("SEVERE", "WARNING")]
         self.assertEqual(bledy, [])
+
+    def od_nowa(self):
+        """As on a first visit: no service worker, no copy of the site, not
+        even in the HTTP cache."""
+        self.driver.get("about:blank")
+        self.driver.execute_cdp_cmd("Network.clearBrowserCache", {})
+        self.driver.execute_cdp_cmd("Storage.clearDataForOrigin", {
+            "origin": "http://127.0.0.1:%d" % self.serwer.port, "storageTypes": "all"})
 
     def otworz(self, oczekiwane=None):
         """The page opened afresh; with oczekiwane, once it shows those rows."""

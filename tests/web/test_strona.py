@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 """The game in the browser, as a keyboard player sees it in the page's
-terminal."""
+text and a screen reader hears it."""
 
 import time
 import unittest
@@ -10,7 +10,7 @@ from selenium.webdriver.common.keys import Keys
 from ekrany import (BANER, CZY_ZNIKA, EKRAN, JAK_GRAC, MENU, PONOWNIE, ZA_DUZA, ZA_MALA, ZLY_WYBOR, na_ekranie,
                     otwarcie)
 from gracz import zgaduj_na_ekranie
-from strona import TestStrony, czekaj
+from strona import TestStrony
 
 START = na_ekranie(BANER + MENU)
 
@@ -91,11 +91,27 @@ class GraWPrzegladarce(TestStrony):
         self.strona.pisz("6\r")
         self.strona.ekran(na_ekranie(EKRAN + JAK_GRAC))
         # The "x" ends the wait; "1" and Enter are the menu's choice.
-        self.driver.execute_script(
-            "const dane = new DataTransfer(); dane.setData('text/plain', 'x1\\n');"
-            "document.querySelector('.xterm-helper-textarea').dispatchEvent("
-            "new ClipboardEvent('paste', {clipboardData: dane, bubbles: true, cancelable: true}));")
+        self.strona.wklej("x1\n")
         self.strona.ekran(na_ekranie(otwarcie(1, 100)))
+
+    def test_znak_spoza_bmp_przy_czekaniu_na_klawisz_to_jeden_klawisz(self):
+        self.strona.pisz("6\r")
+        self.strona.ekran(na_ekranie(EKRAN + JAK_GRAC))
+        # An emoji is two UTF-16 units: both are the one key, and nothing of
+        # it reaches the menu's read.
+        self.driver.execute_script("document.getElementById('wpis').dispatchEvent(new InputEvent('beforeinput',"
+                                   " {inputType: 'insertText', data: '\\u{1F600}', bubbles: true, cancelable: true}))")
+        self.strona.ekran(na_ekranie(EKRAN + MENU))
+        self.strona.pisz("1\r")
+        self.strona.ekran(na_ekranie(otwarcie(1, 100)))
+
+    def test_wklejone_10_mb_gra_czyta_w_calosci(self):
+        # A line of ten million digits is no number the menu takes: all of
+        # it is read, and answered.
+        dlugi = "9" * 10_000_000
+        self.strona.wklej(dlugi + "\n6\n")
+        self.strona.ekran(na_ekranie(BANER + MENU + dlugi + "\n" + ZLY_WYBOR), limit=60)
+        self.strona.ekran(na_ekranie(EKRAN + JAK_GRAC))
 
     def test_runda_po_polowie_z_wskazowek_na_ekranie(self):
         self.strona.pisz("1\r")
@@ -110,20 +126,25 @@ class GraWPrzegladarce(TestStrony):
         self.assertEqual(self.driver.execute_script(
             "return getComputedStyle(document.getElementById('klawiatura')).display"), "none")
         self.assertEqual(self.driver.execute_script(
-            "return document.querySelector('.xterm-helper-textarea').inputMode"), "text")
+            "return [document.activeElement.id, document.activeElement.inputMode]"), ["wpis", "text"])
 
-    def test_po_rundzie_dluzszej_niz_ekran_nic_nie_zostaje_do_przewiniecia(self):
+    def test_po_rundzie_dluzszej_niz_ekran_nic_z_niej_nie_zostaje_na_stronie(self):
         self.strona.pisz("1\r")
         tekst = otwarcie(1, 100)
         for _ in range(9):
             self.strona.pisz("101\r")
             tekst += "101\n" + ZA_DUZA + PONOWNIE
             self.strona.ekran(na_ekranie(tekst))
-        self.assertNotEqual(self.driver.execute_script("return window.kolbrat.scrollback()"), [])
+        # What went past the top of a console's screen is still on the page,
+        # to be read back.
+        self.assertIn("odgadna", self.tekst_strony())
         zgaduj_na_ekranie(self, self.strona, 1, 100, tekst, 9)
         self.strona.pisz("x")
         self.strona.ekran(na_ekranie(EKRAN + MENU))
-        self.assertEqual(self.driver.execute_script("return window.kolbrat.scrollback()"), [])
+        self.assertNotIn("101", self.tekst_strony())
+
+    def tekst_strony(self):
+        return self.driver.execute_script("return document.body.textContent")
 
     def test_tryb_pamieci_zaciera_wskazowke_po_dwoch_sekundach(self):
         self.strona.pisz("4\r")
@@ -138,46 +159,57 @@ class GraWPrzegladarce(TestStrony):
             self.assertEqual(self.strona.wiersze(), wskazowka, "the hint was wiped too early")
             time.sleep(0.05)
         self.strona.ekran(na_ekranie(EKRAN + PONOWNIE), limit=1)
+        self.assertNotIn("za du", self.tekst_strony())
 
 
 class CzytnikEkranu(TestStrony):
-    """What a screen reader gets: the page's structure and the terminal's
-    rows in the accessibility tree, and each hint in the live region."""
+    """What a screen reader gets: the page's structure in the accessibility
+    tree, and the game's text in a log, one addition each time the game
+    waits."""
 
     def drzewo(self):
         self.driver.execute_cdp_cmd("Accessibility.enable", {})
         wezly = self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
         return [(w["role"]["value"], w.get("name", {}).get("value", "")) for w in wezly if not w.get("ignored")]
 
-    def drzewo_gdy_jest(self, wezel):
-        """The tree once it holds the node: xterm.js fills its rows a moment
-        after it draws them."""
-        def gotowe():
-            drzewo = self.drzewo()
-            return drzewo if wezel in drzewo else None
-        return czekaj(gotowe, "%s in the accessibility tree" % (wezel,))
+    def teksty(self):
+        return [nazwa.replace("\u2060", "") for rola, nazwa in self.drzewo() if rola in ("StaticText", "InlineTextBox")]
 
-    def obwieszczenie(self):
-        return self.driver.execute_script("return document.querySelector('.live-region').textContent")
-
-    def test_naglowek_etykiety_i_wiersze_gry_w_drzewie_dostepnosci(self):
+    def test_naglowek_etykiety_i_tekst_gry_bez_kresek_w_drzewie_dostepnosci(self):
         self.otworz(START)
-        drzewo = self.drzewo_gdy_jest(("StaticText", MENU.split("\n")[0]))
-        for linia in MENU.split("\n")[:-1]:
-            self.assertIn(("StaticText", linia), drzewo)
+        drzewo = self.drzewo()
         self.assertIn(("heading", "Kolbrat: gra w zgadywanie liczb"), drzewo)
         self.assertIn(("textbox", "Odpowiedź dla gry: wpisz ją i naciśnij Enter"), drzewo)
-        self.assertIn(("region", "Terminal gry"), drzewo)
+        self.assertIn(("log", "Ekran gry"), drzewo)
+        tekst = "".join(self.teksty())
+        self.assertIn("Kolbrat 0.3", tekst)
+        for linia in MENU.split("\n"):
+            self.assertIn(linia.strip(), tekst)
+        self.assertNotIn("--", tekst)
 
-    def test_wskazowka_w_obwieszczeniu(self):
+    def test_kazda_odpowiedz_jednym_dodaniem_od_strzalu_nawet_powtorzona(self):
         self.otworz(START)
         self.strona.pisz("1\r")
         self.strona.ekran(na_ekranie(otwarcie(1, 100)))
-        for strzal, wskazowka, poprzednia in (("101", ZA_DUZA, ZA_MALA), ("0", ZA_MALA, ZA_DUZA)):
+        przed = len(self.strona.dodane())
+        for strzal, wskazowka in (("101", ZA_DUZA), ("101", ZA_DUZA), ("0", ZA_MALA)):
             self.strona.pisz(strzal + "\r")
-            self.strona.czekaj_az("return document.querySelector('.live-region').textContent.endsWith(arguments[0])",
-                                  wskazowka + PONOWNIE)
-            self.assertNotIn(poprzednia, self.obwieszczenie())
+            przed += 1
+            self.strona.czekaj_az("return document.getElementById('dziennik').childElementCount === arguments[0]",
+                                  przed)
+            self.assertEqual(self.strona.dodane()[-1], strzal + "\n" + wskazowka + PONOWNIE)
+        self.assertTrue(any(ZA_MALA.strip() in tekst for tekst in self.teksty()))
+
+    def test_zatarta_wskazowka_znika_z_drzewa(self):
+        self.otworz(START)
+        self.strona.pisz("4\r")
+        self.strona.ekran(na_ekranie(otwarcie(1, 10000)))
+        self.strona.pisz("32769\r")
+        self.strona.ekran(na_ekranie(otwarcie(1, 10000) + "32769\n" + ZA_DUZA))
+        self.assertTrue(any("za duża" in tekst for tekst in self.teksty()))
+        self.strona.ekran(na_ekranie(EKRAN + PONOWNIE), limit=3)
+        self.assertFalse(any("za du" in tekst for tekst in self.teksty()))
+        self.assertFalse(any("32769" in tekst for tekst in self.teksty()))
 
 
 if __name__ == "__main__":

@@ -1,19 +1,44 @@
 # SPDX-License-Identifier: MIT
-"""The game on a phone: a touch screen of 390 by 844 CSS pixels, played on
-the page's keypad alone, with a screen reader listening."""
+"""The game on phones: touch screens of 320 by 568 and 390 by 844 CSS
+pixels, played on the page's keypad alone, with a screen reader
+listening."""
 
 import unittest
 
-from ekrany import BANER, EKRAN, MENU, na_ekranie, otwarcie
+from ekrany import BANER, EKRAN, MENU, PONOWNIE, ZA_DUZA, na_ekranie, otwarcie
 from gracz import zgaduj_na_ekranie
 from strona import TestStrony, emuluj
 
+# Each word of the menu's lines, and the rows its letters stand on.
+SLOWA_MENU = """
+    const wynik = [];
+    const tekst = [...document.querySelectorAll('#dziennik > div')].find((d) => d.textContent.includes('Wyjść'));
+    for (const wezel of tekst.childNodes) {
+      if (wezel.nodeType !== Node.TEXT_NODE) continue;
+      for (const slowo of wezel.data.matchAll(/\\S+/g)) {
+        const zakres = document.createRange();
+        zakres.setStart(wezel, slowo.index);
+        zakres.setEnd(wezel, slowo.index + slowo[0].length);
+        wynik.push([slowo[0].replaceAll('\\u2060', ''), new Set([...zakres.getClientRects()].map((r) => Math.round(r.top))).size]);
+      }
+    }
+    return wynik;"""
+
+POLOZENIE = """
+    const prostokat = (id) => { const r = document.getElementById(id).getBoundingClientRect();
+                                return [r.left, r.top, r.right, r.bottom]; };
+    return { kursor: prostokat('kursor'), klawiatura: prostokat('klawiatura'), okno: [innerWidth, innerHeight] };"""
+
+
+def zachodza(a, b):
+    """Whether two rectangles, [left, top, right, bottom], overlap."""
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
 
 class Sluchacz:
-    """The player's taps, and what a screen reader says after each guess:
-    the live region ends with the game's whole answer to it, with nothing
-    before but the last digits of the guess (each tap empties it, and its
-    key is read out as the key)."""
+    """The player's taps, and what a screen reader is told after each
+    guess: one addition to the log, opening with the guess and holding the
+    game's whole answer to it."""
 
     def __init__(self, test, strona):
         self.test, self.strona = test, strona
@@ -24,18 +49,18 @@ class Sluchacz:
 
     def ktory_ekran(self, moznosci):
         odpowiedz = self.strona.ktory_ekran(moznosci)
-        slychac = self.strona.czekaj_az(
-            "const tekst = document.querySelector('.live-region').textContent;"
-            "return tekst.endsWith(arguments[0]) && tekst;", "\n" + odpowiedz, limit=3)
-        self.test.assertTrue(self.strzal.endswith(slychac[:-len(odpowiedz) - 1]), slychac)
+        self.test.assertEqual(self.strona.dodane()[-1], self.strzal + "\n" + odpowiedz)
         return odpowiedz
 
 
 class NaTelefonie(TestStrony):
+    EKRAN_TELEFONU = (390, 844, 3)
+
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
-        emuluj(cls.driver, 390, 844, skala=3, dotyk=True)
+        szerokosc, wysokosc, skala = cls.EKRAN_TELEFONU
+        emuluj(cls.driver, szerokosc, wysokosc, skala, dotyk=True)
 
     def setUp(self):
         self.otworz(na_ekranie(BANER + MENU))
@@ -56,9 +81,27 @@ class NaTelefonie(TestStrony):
                 self.assertGreaterEqual(min(szerokosc, wysokosc), 44)
                 self.assertTrue(widac)
 
-    def test_stukniecie_w_terminal_nie_wysuwa_klawiatury_systemowej_a_przycisk_tak(self):
-        pole = "document.querySelector('.xterm-helper-textarea')"
-        self.strona.dotknij(".xterm-screen")
+    def test_dlugie_slowa_menu_kazde_w_jednym_wierszu(self):
+        slowa = self.driver.execute_script(SLOWA_MENU)
+        self.assertIn(["ekstremalny(1-10000)(ćwiczy", 1], slowa)
+        self.assertEqual([slowo for slowo, rzedy in slowa if rzedy != 1], [])
+
+    def test_ostatnie_pytanie_widac_nad_klawiatura_po_wielu_strzalach(self):
+        self.strona.stukaj("1\r")
+        tekst = otwarcie(1, 100)
+        for _ in range(8):
+            self.strona.stukaj("101\r")
+            tekst += "101\n" + ZA_DUZA + PONOWNIE
+            self.strona.ekran(na_ekranie(tekst))
+            polozenie = self.driver.execute_script(POLOZENIE)
+            kursor, okno = polozenie["kursor"], polozenie["okno"]
+            self.assertTrue(kursor[0] >= 0 and kursor[1] >= 0 and kursor[2] <= okno[0] and kursor[3] <= okno[1],
+                            polozenie)
+            self.assertFalse(zachodza(kursor, polozenie["klawiatura"]), polozenie)
+
+    def test_stukniecie_w_tekst_nie_wysuwa_klawiatury_systemowej_a_przycisk_tak(self):
+        pole = "document.getElementById('wpis')"
+        self.strona.dotknij("#gra")
         self.assertEqual(self.driver.execute_script("return [document.activeElement === %s, %s.inputMode]" % (pole, pole)),
                          [True, "none"])
         self.strona.dotknij("#systemowa")
@@ -76,19 +119,28 @@ class NaTelefonie(TestStrony):
         self.strona.ekran(na_ekranie(otwarcie(1, 100)))
 
     def test_cala_runda_na_klawiaturze_ekranowej_slyszana_przez_czytnik(self):
-        # 1..10000 takes up to 14 guesses: far more lines than the twenty
-        # the live region would take without being emptied.
         self.strona.stukaj("3\r")
         self.strona.ekran(na_ekranie(otwarcie(1, 10000)))
-        # The player listens to the round's opening before the first guess.
-        self.strona.czekaj_az("return document.querySelector('.live-region').textContent.endsWith(arguments[0])",
-                              otwarcie(1, 10000).rsplit("!\n", 1)[1])
         liczba, proby = zgaduj_na_ekranie(self, Sluchacz(self, self.strona), 1, 10000)
         self.assertTrue(1 <= liczba <= 10000)
         # Enter serves as the key that ends the round.
         self.strona.stukaj("\r")
         self.strona.ekran(na_ekranie(EKRAN + MENU))
 
+    def test_po_wyjsciu_klawiatura_znika(self):
+        self.strona.stukaj("0\r")
+        self.strona.ekran(na_ekranie(BANER))
+        self.strona.czekaj_az("return window.kolbrat.ended")
+        self.assertEqual(self.driver.execute_script(
+            "return [getComputedStyle(document.getElementById('klawiatura')).display, document.activeElement.id]"),
+            ["none", "jeszcze"])
+
+
+class NaMalymTelefonie(NaTelefonie):
+    EKRAN_TELEFONU = (320, 568, 2)
+
+
+del TestStrony
 
 if __name__ == "__main__":
     unittest.main()

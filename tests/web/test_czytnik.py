@@ -1,0 +1,59 @@
+# SPDX-License-Identifier: MIT
+"""What a real screen reader says: Orca, headless, reading the built page
+while the easy round is played with the guesses 101, 102 and 0
+(orca/hear.sh)."""
+
+import os
+import socket
+import subprocess
+import unittest
+
+from ekrany import MENU
+
+SLUCHACZ = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca", "hear.sh")
+
+
+def wolny_port():
+    with socket.socket() as gniazdo:
+        gniazdo.bind(("127.0.0.1", 0))
+        return gniazdo.getsockname()[1]
+
+
+def wypowiedzi(*czynnosci):
+    """Orca's utterances, in order, as it speaks them: without the word
+    joiners that keep a hyphenated word on one line, which a voice does
+    not pronounce."""
+    port = wolny_port()
+    srodowisko = dict(os.environ, PORT=str(port), LOADED_RE="Loading|Wczytywanie")
+    wynik = subprocess.run(["bash", SLUCHACZ, "-s", os.environ["KOLBRAT_STRONA"], "http://127.0.0.1:%d/" % port, "3",
+                            *czynnosci], env=srodowisko, capture_output=True, text=True, timeout=120, check=True)
+    return [wiersz.split("\t", 2)[2].replace("\u2060", "") for wiersz in wynik.stdout.splitlines() if wiersz.split("\t")[1:2] == ["speak"]]
+
+
+class Orca(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.mowa = wypowiedzi("type:1", "key:Return", "sleep:3", "type:101", "key:Return", "sleep:3",
+                              "type:102", "key:Return", "sleep:3", "type:0", "key:Return", "sleep:3")
+
+    def test_menu_czytane_po_kolei_bez_kresek(self):
+        menu = [w for w in self.mowa if "Witamy w Kolbrat" in w]
+        self.assertEqual(len(menu), 1, self.mowa)
+        miejsca = [menu[0].find(linia.strip()) for linia in MENU.split("\n") if linia.strip()]
+        self.assertNotIn(-1, miejsca, menu[0])
+        self.assertEqual(miejsca, sorted(miejsca), menu[0])
+        self.assertTrue(menu[0].startswith("Kolbrat 0.3"), menu[0])
+        self.assertEqual([w for w in self.mowa if "--" in w], [])
+
+    def test_wpisane_klawisze_dochodza_do_gry_a_kazda_wskazowka_slychac_raz(self):
+        odpowiedzi = [w for w in self.mowa if "Wylosowano" in w or "Niestety" in w]
+        self.assertEqual(odpowiedzi, [
+            "Kolbrat 0.3 Wylosowano liczbę z zakresu od 1 do 100!  Spróbuj odgadnać:",
+            "101 Niestety, podana liczba jest za duża. Spróbuj jescze raz:",
+            "102 Niestety, podana liczba jest za duża. Spróbuj jescze raz:",
+            "0 Niestety, podana liczba jest za mała. Spróbuj jescze raz:",
+        ])
+
+
+if __name__ == "__main__":
+    unittest.main()

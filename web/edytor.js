@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: MIT
+// The line editor, as a Windows console edits a line: what the player
+// types is taken, and echoed, only while the game reads; typed while the
+// game pauses, it waits (unseen, as the screen is about to be cleared) for
+// the next read. A line read takes characters up to Enter, Backspace taking
+// the last one back; a key wait takes one key.
+
+// Enter ("\r" or "\n", and "\r\n" of a paste once), Backspace ("\x7f" or
+// "\b"), and the other control characters, which edit nothing.
+const STERUJACE = /[\x00-\x1f\x7f]/g;
+
+// What the player typed that no read has taken yet, one entry a key press
+// or a paste: a text, or the name of a key that writes nothing (an arrow).
+// The first entry is taken from pozycja on, so that a long paste is read
+// through once, never copied for each line or key taken from it.
+const czekajace = [];
+let pozycja = 0;
+let linia = "";
+let naWiersz = null;
+let naKlawisz = null;
+let wstrzymany = false;
+let pokazLinie = () => {};
+
+// pokaz(linia) is told the line being typed whenever it changes.
+export function ustaw(pokaz) {
+  pokazLinie = pokaz;
+}
+
+// Text typed, tapped or pasted.
+export function wpisz(tekst) {
+  if (tekst !== "") dodaj(tekst);
+}
+
+// A key that writes nothing, by its name: at a key wait it is the key.
+export function nacisnij(nazwa) {
+  dodaj({ klawisz: nazwa });
+}
+
+// The next line, with its "\n".
+export function wiersz() {
+  return new Promise((oddaj) => {
+    naWiersz = oddaj;
+    podaj();
+  });
+}
+
+export function klawisz() {
+  return new Promise((oddaj) => {
+    naKlawisz = oddaj;
+    podaj();
+  });
+}
+
+// The game has ended: nothing more is taken.
+export function wstrzymaj() {
+  wstrzymany = true;
+  czekajace.length = 0;
+}
+
+export function typowany() {
+  return linia;
+}
+
+function dodaj(wpis) {
+  if (wstrzymany) return;
+  czekajace.push(wpis);
+  podaj();
+}
+
+// Hands what was typed to the read the game is waiting in, if any.
+function podaj() {
+  while (czekajace.length > 0 && (naKlawisz || naWiersz)) {
+    const dane = czekajace[0];
+    if (typeof dane !== "string") {
+      czekajace.shift();
+      if (naKlawisz) oddajKlawisz();
+      continue;
+    }
+    if (naKlawisz) {
+      // One character, even one outside the BMP: the rest goes on to the
+      // reads that follow.
+      pozycja += dane.codePointAt(pozycja) > 0xffff ? 2 : 1;
+      oddajKlawisz();
+    } else {
+      edytuj(dane);
+    }
+    if (pozycja >= dane.length) {
+      czekajace.shift();
+      pozycja = 0;
+    }
+  }
+  pokazLinie(linia);
+}
+
+// Edits the line with dane from pozycja on, up to an Enter that hands it
+// over or to the end.
+function edytuj(dane) {
+  while (pozycja < dane.length) {
+    STERUJACE.lastIndex = pozycja;
+    const sterujacy = STERUJACE.exec(dane);
+    const koniec = sterujacy ? sterujacy.index : dane.length;
+    linia += dane.slice(pozycja, koniec);
+    pozycja = koniec;
+    if (!sterujacy) return;
+    pozycja++;
+    const znak = sterujacy[0];
+    if (znak === "\r" || znak === "\n") {
+      if (znak === "\r" && dane[pozycja] === "\n") pozycja++;
+      oddajWiersz();
+      return;
+    }
+    if (znak === "\x7f" || znak === "\b") linia = bezOstatniego(linia);
+  }
+}
+
+function bezOstatniego(tekst) {
+  const ostatni = tekst.charCodeAt(tekst.length - 1);
+  return tekst.slice(0, ostatni >= 0xdc00 && ostatni <= 0xdfff && tekst.length > 1 ? -2 : -1);
+}
+
+function oddajWiersz() {
+  const oddaj = naWiersz;
+  const tekst = linia;
+  naWiersz = null;
+  linia = "";
+  oddaj(tekst + "\n");
+}
+
+function oddajKlawisz() {
+  const oddaj = naKlawisz;
+  naKlawisz = null;
+  oddaj();
+}

@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: MIT
+// The view: what the game writes, as the page's own text in a log that the
+// browser wraps, zooms, colours and reads out, with the line being typed
+// and its cursor at the end.
+
+const gra = document.getElementById("gra");
+const dziennik = document.getElementById("dziennik");
+const nowyWiersz = document.getElementById("nowy-wiersz");
+const pisane = document.getElementById("pisane");
+const linia = document.getElementById("linia");
+
+// A row of hyphens draws a line across the screen: it is shown across the
+// view and never read out.
+const KRESKA = /^-{3,}$/;
+// A line wraps between words, and a hyphen within a word ("(1-1000)") is
+// none of those places: an invisible word joiner holds it to what follows.
+const LACZNIK = /-(?=\S)/g;
+
+// What the game wrote since it last waited. It reaches the log as one
+// addition, an element of its own holding its lines as one text, so that
+// a screen reader reads it once, whole and in order: lines added as
+// elements of their own reach it in any order, and text added to an
+// element already there makes it read the whole element again.
+let porcja = "";
+// The last addition, when it ends in the middle of a line (a question
+// that the answer follows on the same line); what an 80-column console
+// shows of the screen since the last clear, line by line, the last one
+// unfinished.
+let niedokonczona = null;
+let wiersze = [""];
+
+export function dopisz(tekst) {
+  porcja += tekst;
+}
+
+export function wyczysc() {
+  porcja = "";
+  wiersze = [""];
+  niedokonczona = null;
+  dziennik.replaceChildren();
+  nowyWiersz.append(pisane);
+}
+
+// Shows what the game wrote since it last waited. A line it goes on with
+// (the player's answer after a question) is seen where it goes on, and
+// heard at the start of this addition: so the line the player typed opens
+// the game's answer, and each answer is heard, even one that repeats the
+// last.
+export function pokaz() {
+  if (porcja === "") return;
+  const czesci = porcja.split("\n");
+  porcja = "";
+  wiersze[wiersze.length - 1] += czesci[0];
+  for (let i = 1; i < czesci.length; i++) wiersze.push(czesci[i]);
+
+  const dodane = document.createElement("div");
+  if (niedokonczona && czesci[0] !== "") {
+    niedokonczona.append(ukryty(bezPodzialu(czesci[0]) + (czesci.length > 1 ? "\n" : "")));
+    dodane.append(dlaCzytnika(czesci[0] + " "));
+    czesci.shift();
+  } else if (niedokonczona) {
+    czesci.shift();
+  }
+  czesci.forEach((tekst, i) => {
+    if (i === czesci.length - 1) dodane.append(bezPodzialu(tekst));
+    else if (KRESKA.test(tekst)) dodane.append(kreska(tekst), "\n");
+    else dodane.append(bezPodzialu(tekst) + "\n");
+  });
+  dziennik.append(dodane);
+  niedokonczona = czesci.length > 0 && czesci[czesci.length - 1] !== "" ? dodane : null;
+  (niedokonczona || nowyWiersz).append(pisane);
+  doKursora();
+}
+
+// The line the player is typing, after the cursor's place.
+export function pisz(tekst) {
+  if (linia.textContent !== tekst) linia.textContent = tekst;
+  doKursora();
+}
+
+function bezPodzialu(tekst) {
+  return tekst.replace(LACZNIK, "-\u2060");
+}
+
+function kreska(tekst) {
+  const element = ukryty(tekst);
+  element.className = "kreska";
+  return element;
+}
+
+function ukryty(tekst) {
+  const element = document.createElement("span");
+  element.textContent = tekst;
+  element.setAttribute("aria-hidden", "true");
+  return element;
+}
+
+function dlaCzytnika(tekst) {
+  const element = document.createElement("span");
+  element.className = "dla-czytnika";
+  element.textContent = tekst;
+  return element;
+}
+
+function doKursora() {
+  gra.scrollTop = gra.scrollHeight;
+}
+
+// The screen as an 80-column console of 25 rows shows it, with the line
+// being typed: a longer line goes on in the next row, and the top rows
+// scroll away.
+export function ekran(typowany) {
+  const KOLUMNY = 80;
+  const RZEDY = 25;
+  const rzedy = [];
+  for (let i = wiersze.length - 1; i >= 0 && rzedy.length < RZEDY; i--) {
+    const tekst = i === wiersze.length - 1 ? wiersze[i] + typowany : wiersze[i];
+    const ile = Math.max(Math.ceil(tekst.length / KOLUMNY), 1);
+    const kawalki = [];
+    for (let rzad = Math.max(ile - (RZEDY - rzedy.length), 0); rzad < ile; rzad++)
+      kawalki.push(tekst.slice(rzad * KOLUMNY, (rzad + 1) * KOLUMNY));
+    rzedy.unshift(...kawalki);
+  }
+  return rzedy;
+}
