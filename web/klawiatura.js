@@ -32,8 +32,9 @@ wpis.addEventListener("keydown", (zdarzenie) => {
   }
 });
 
-// Characters typed; a phone's keyboard that composes a word is left to
-// finish it (its events cannot be cancelled), then taken from the input.
+// Characters typed or pasted; a phone's keyboard that composes a word is
+// left to finish it (its events cannot be cancelled), then taken from the
+// input.
 wpis.addEventListener("beforeinput", (zdarzenie) => {
   if (!zdarzenie.cancelable) return;
   zdarzenie.preventDefault();
@@ -49,10 +50,6 @@ wpis.addEventListener("input", (zdarzenie) => {
 wpis.addEventListener("compositionend", () => {
   edytor.wpisz(wpis.value);
   wpis.value = "";
-});
-wpis.addEventListener("paste", (zdarzenie) => {
-  zdarzenie.preventDefault();
-  edytor.wpisz(zdarzenie.clipboardData.getData("text/plain"));
 });
 
 // A click or tap on the game's text is a click into its input, unless it

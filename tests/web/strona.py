@@ -16,7 +16,7 @@ import time
 import unittest
 import urllib.parse
 
-from ekrany import przytnij
+from ekrany import PONOWNIE, ZA_DUZA, na_ekranie, otwarcie, przytnij
 from kolbrat import ktory_z
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -170,13 +170,26 @@ class Strona:
         a carriage return is the Enter key."""
         ActionChains(self.driver).send_keys(*(k.replace("\r", Keys.ENTER) for k in klawisze)).perform()
 
+    def za_duze(self, ile, wpisz=None):
+        """The easy round opened and guessed ile times with 101, each time
+        too large, typed (or given to wpisz, the keypad's taps); yields the
+        round's text after each answer."""
+        wpisz = wpisz or self.pisz
+        wpisz("1\r")
+        tekst = otwarcie(1, 100)
+        for _ in range(ile):
+            wpisz("101\r")
+            tekst += "101\n" + ZA_DUZA + PONOWNIE
+            self.ekran(na_ekranie(tekst))
+            yield tekst
+
     def wklej(self, tekst):
-        """The text pasted into the page's input, as the browser hands a
-        paste from the clipboard."""
-        self.driver.execute_script(
-            "const dane = new DataTransfer(); dane.setData('text/plain', arguments[0]);"
-            "document.getElementById('wpis').dispatchEvent("
-            "new ClipboardEvent('paste', {clipboardData: dane, bubbles: true, cancelable: true}));", tekst)
+        """The text put on the clipboard and pasted with Ctrl-V."""
+        self.driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": self.driver.execute_script("return location.origin"),
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        self.driver.execute_script("return navigator.clipboard.writeText(arguments[0])", tekst)
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("v").key_up(Keys.CONTROL).perform()
 
     def dodane(self):
         """The log's additions, each as a screen reader is told of it, but

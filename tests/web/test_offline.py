@@ -7,7 +7,7 @@ import re
 import unittest
 
 from ekrany import BANER, EKRAN, JAK_GRAC, MENU, na_ekranie
-from strona import Serwer, Strona, TestStrony
+from strona import Serwer, TestStrony
 
 START = na_ekranie(BANER + MENU)
 

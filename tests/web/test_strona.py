@@ -129,12 +129,7 @@ class GraWPrzegladarce(TestStrony):
             "return [document.activeElement.id, document.activeElement.inputMode]"), ["wpis", "text"])
 
     def test_po_rundzie_dluzszej_niz_ekran_nic_z_niej_nie_zostaje_na_stronie(self):
-        self.strona.pisz("1\r")
-        tekst = otwarcie(1, 100)
-        for _ in range(9):
-            self.strona.pisz("101\r")
-            tekst += "101\n" + ZA_DUZA + PONOWNIE
-            self.strona.ekran(na_ekranie(tekst))
+        *_, tekst = self.strona.za_duze(9)
         # What went past the top of a console's screen is still on the page,
         # to be read back.
         self.assertIn("odgadna", self.tekst_strony())

@@ -5,7 +5,7 @@ listening."""
 
 import unittest
 
-from ekrany import BANER, EKRAN, MENU, PONOWNIE, ZA_DUZA, na_ekranie, otwarcie
+from ekrany import BANER, EKRAN, MENU, na_ekranie, otwarcie
 from gracz import zgaduj_na_ekranie
 from strona import TestStrony, emuluj
 
@@ -87,12 +87,7 @@ class NaTelefonie(TestStrony):
         self.assertEqual([slowo for slowo, rzedy in slowa if rzedy != 1], [])
 
     def test_ostatnie_pytanie_widac_nad_klawiatura_po_wielu_strzalach(self):
-        self.strona.stukaj("1\r")
-        tekst = otwarcie(1, 100)
-        for _ in range(8):
-            self.strona.stukaj("101\r")
-            tekst += "101\n" + ZA_DUZA + PONOWNIE
-            self.strona.ekran(na_ekranie(tekst))
+        for _ in self.strona.za_duze(8, self.strona.stukaj):
             polozenie = self.driver.execute_script(POLOZENIE)
             kursor, okno = polozenie["kursor"], polozenie["okno"]
             self.assertTrue(kursor[0] >= 0 and kursor[1] >= 0 and kursor[2] <= okno[0] and kursor[3] <= okno[1],
