@@ -11,7 +11,7 @@
 #   tools/dev.sh package       the Debian package of HEAD, checked (tools/paczka_deb.sh)
 #   tools/dev.sh release       every artefact of HEAD in build-release (tools/wydanie.sh)
 #   tools/dev.sh benchmark     the release build's figures
-#   tools/dev.sh web-benchmark the page's size, time to its menu, Lighthouse's scores
+#   tools/dev.sh web-benchmark the page's bytes, time to its menu, Lighthouse's mobile scores
 # Each build has its preset in CMakePresets.json, and `ctest --preset NAME`
 # runs all of its checks. Missing Debian packages are installed when run as
 # root; otherwise the one line to install them is printed.
