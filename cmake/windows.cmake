@@ -34,7 +34,7 @@ find_program(KOLBRAT_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 set(KOLBRAT_ZIP ${CMAKE_CURRENT_BINARY_DIR}/kolbrat-${PROJECT_VERSION}-windows-x86_64.zip)
 add_custom_command(OUTPUT ${KOLBRAT_ZIP}
   COMMAND ${KOLBRAT_PYTHON3} ${PROJECT_SOURCE_DIR}/tools/paczka_zip.py ${KOLBRAT_ZIP} ${KOLBRAT_CZAS}
-    kolbrat.exe=$<TARGET_FILE:kolbrat> LICENSE.txt=${PROJECT_SOURCE_DIR}/LICENSE:windows
+    kolbrat.exe=$<TARGET_FILE:kolbrat>:program LICENSE.txt=${PROJECT_SOURCE_DIR}/LICENSE:windows
     CZYTAJ.txt=${PROJECT_SOURCE_DIR}/data/CZYTAJ.txt:windows
   DEPENDS kolbrat ${PROJECT_SOURCE_DIR}/tools/paczka_zip.py ${PROJECT_SOURCE_DIR}/LICENSE
     ${PROJECT_SOURCE_DIR}/data/CZYTAJ.txt

@@ -39,6 +39,8 @@ strona="$drzewo/build-web"
 mapfile -t wpisy < <(cd "$strona" && find . -type f -printf '%P\n' | LC_ALL=C sort \
   | sed "s|.*|kolbrat-$upstream-web/&=$strona/&|")
 /usr/bin/python3 tools/paczka_zip.py "$cel/kolbrat-$upstream-web.zip" "$SOURCE_DATE_EPOCH" "${wpisy[@]}"
+# Both zips as a player or a host unpacks them: every file for all to read.
+sh tests/rozpakuj.sh "$cel/kolbrat-$upstream-windows-x86_64.zip" "$cel/kolbrat-$upstream-web.zip"
 
 (cd "$cel" && find . -maxdepth 1 -type f ! -name SHA256SUMS -printf '%P\n' | LC_ALL=C sort | xargs sha256sum >SHA256SUMS)
 cat "$cel/SHA256SUMS"

@@ -4,8 +4,11 @@ as built, and the licence and the read-me as Notepad shows them. KOLBRAT
 is the exe, KOLBRAT_ZIP the archive, LICENCJA the project's LICENSE."""
 
 import os
+import subprocess
 import unittest
 import zipfile
+
+ROZPAKUJ = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "rozpakuj.sh")
 
 
 class PaczkaDlaWindows(unittest.TestCase):
@@ -24,6 +27,9 @@ class PaczkaDlaWindows(unittest.TestCase):
         with open(os.environ["KOLBRAT"], "rb") as exe:
             self.assertEqual(self.paczka.read("kolbrat.exe"), exe.read())
 
+    def test_kazdy_przeczyta_co_rozpakowal(self):
+        subprocess.run(["sh", ROZPAKUJ, os.environ["KOLBRAT_ZIP"]], check=True)
+
     def test_teksty_dla_notatnika(self):
         with open(os.environ["LICENCJA"], encoding="utf-8") as plik:
             licencja = plik.read()
@@ -32,6 +38,7 @@ class PaczkaDlaWindows(unittest.TestCase):
                 tresc = self.paczka.read(nazwa)
                 self.assertTrue(tresc.startswith(b"\xef\xbb\xbf"), "no byte order mark")
                 self.assertEqual(tresc.count(b"\n"), tresc.count(b"\r\n"), "a line end without CR")
+                self.assertNotIn(b"\r\r", tresc)
                 self.assertTrue(tresc.endswith(b"\r\n"))
                 tekst = tresc[3:].decode("utf-8").replace("\r\n", "\n")
                 if nazwa == "LICENSE.txt":
