@@ -11,6 +11,9 @@
 # installs the package, and removes it again if it was not installed).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# What is built and installed here is for everyone to read, whatever the
+# caller's umask: autopkgtest's apt, for one, reads it as another user.
+umask 022
 cel=${1:-build-deb}
 wersja=$(dpkg-parsechangelog -S Version)
 upstream=${wersja%-*}

@@ -15,6 +15,9 @@
 # commit. Run by tools/dev.sh release.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# What is built and installed here is for everyone to read, whatever the
+# caller's umask: autopkgtest's apt, for one, reads it as another user.
+umask 022
 wersja=$(dpkg-parsechangelog -S Version)
 upstream=${wersja%-*}
 cel=build-release
