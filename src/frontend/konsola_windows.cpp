@@ -196,10 +196,15 @@ int zamknijKonsole()
 bool napiszKomunikat(const std::string& cp852, bool naBledy)
 {
     const DWORD strumien = naBledy ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE;
-    if (jestKonsola(strumien))
-        return naKonsole(GetStdHandle(strumien), cp852.data(), cp852.size());
     std::FILE* plik = naBledy ? stderr : stdout;
-    return std::fwrite(cp852.data(), 1, cp852.size(), plik) == cp852.size() && std::fflush(plik) == 0;
+    const bool napisany = jestKonsola(strumien)
+        ? naKonsole(GetStdHandle(strumien), cp852.data(), cp852.size())
+        : std::fwrite(cp852.data(), 1, cp852.size(), plik) == cp852.size() && std::fflush(plik) == 0;
+    // As on POSIX: standard output that takes nothing is said on standard
+    // error; standard error itself has nowhere left to say it.
+    if (!napisany && !naBledy)
+        powiedzOBledzie(nieMoznaPisac(), GetLastError());
+    return napisany;
 }
 
 const char* const pomocPlatformy = "/?";

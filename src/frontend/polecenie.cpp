@@ -5,6 +5,7 @@
 #include "litery.h"
 
 #include <cstring>
+#include <getopt.h>
 #include <sstream>
 #include <string>
 
@@ -33,10 +34,29 @@ std::string wersja()
     return tekst.str();
 }
 
-bool prosiOPomoc(const char* argument)
+// A mistake of the command line, named, and where to read about it.
+int blad(const std::string& co, const char* argument)
 {
-    return std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0
-        || (pomocPlatformy != nullptr && std::strcmp(argument, pomocPlatformy) == 0);
+    std::string nazwa;
+    // Printable ASCII only: the argument is in the shell's character set,
+    // and a control character in it would reach the terminal.
+    for (const char* znak = argument; *znak != '\0'; ++znak)
+        nazwa += (*znak >= ' ' && *znak <= '~') ? *znak : '?';
+    std::ostringstream tekst;
+    tekst << "kolbrat: " << co << " \"" << nazwa << "\"\n";
+    tekst << "Opis opcji: kolbrat --help\n";
+    napiszKomunikat(tekst.str(), true);
+    return 2;
+}
+
+// The option that getopt_long has just turned down, as the player typed it:
+// a long one whole, a short one as its letter (it may stand in a group).
+std::string odrzucona(const char* const* argv)
+{
+    const char* argument = argv[optind - 1];
+    if (optopt == 0 || std::strncmp(argument, "--", 2) == 0)
+        return argument;
+    return std::string("-") + static_cast<char>(optopt);
 }
 
 } // namespace
@@ -45,10 +65,30 @@ int odpowiedzNaPolecenie(int argc, const char* const* argv)
 {
     if (argc <= 1)
         return -1;
-    if (argc == 2 && prosiOPomoc(argv[1]))
+    if (argc == 2 && pomocPlatformy != nullptr && std::strcmp(argv[1], pomocPlatformy) == 0)
         return napiszKomunikat(uzycie(), false) ? 0 : 1;
-    if (argc == 2 && std::strcmp(argv[1], "--version") == 0)
+    static const option opcje[] = {
+        {"help", no_argument, nullptr, 'h'},
+        {"version", no_argument, nullptr, 'V'},
+        {nullptr, 0, nullptr, 0},
+    };
+    // From the first argument again, quietly (the mistakes are said here),
+    // taking the options before the first other argument, as POSIX has it.
+    optind = 0;
+    opterr = 0;
+    int odpowiedz = 0;
+    for (int opcja; (opcja = getopt_long(argc, const_cast<char* const*>(argv), "+h", opcje, nullptr)) != -1;) {
+        if (opcja == '?')
+            return blad("nieznana opcja", odrzucona(argv).c_str());
+        // The first that asks for something is answered, as GNU programs do.
+        if (odpowiedz == 0)
+            odpowiedz = opcja;
+    }
+    if (optind < argc)
+        return blad(std::string("zb") + char(e) + "dny argument", argv[optind]);
+    if (odpowiedz == 'h')
+        return napiszKomunikat(uzycie(), false) ? 0 : 1;
+    if (odpowiedz == 'V')
         return napiszKomunikat(wersja(), false) ? 0 : 1;
-    napiszKomunikat(uzycie(), true);
-    return 2;
+    return -1;
 }

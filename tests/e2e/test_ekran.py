@@ -66,7 +66,8 @@ class EkranTerminala(unittest.TestCase):
 
     def test_opcje_odpowiadaja_nie_ruszajac_terminala_ani_tytulu(self):
         for argumenty, tekst, status in ((["--help"], UZYCIE_WINDOWS if WINDOWS else UZYCIE, 0),
-                                         (["--version"], WERSJA, 0), (["foo"], UZYCIE_WINDOWS if WINDOWS else UZYCIE, 2)):
+                                         (["--version"], WERSJA, 0),
+                                         (["foo"], 'kolbrat: zbędny argument "foo"\nOpis opcji: kolbrat --help\n', 2)):
             with self.subTest(argumenty=argumenty), w_terminalu(argumenty) as gra:
                 self.assertEqual(gra.reszta()[1], status)
                 self.assertEqual(gra.widok.wiersze(), na_ekranie(tekst))

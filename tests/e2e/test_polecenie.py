@@ -4,6 +4,7 @@ the game only without arguments. Standard output and error get the texts in
 the locale's character set on POSIX, and the game's own code page 852 bytes
 on Windows, as its output into a pipe."""
 
+import os
 import subprocess
 import unittest
 
@@ -19,22 +20,31 @@ def uruchom(argumenty, jezyk="C.UTF-8"):
     return bez_crlf(proces.stdout), bez_crlf(proces.stderr), proces.returncode
 
 
+def pomylka(tekst):
+    """The message of a mistake of the command line."""
+    return "kolbrat: %s\nOpis opcji: kolbrat --help\n" % tekst
+
+
 class WierszPolecen(unittest.TestCase):
     def test_kazdy_argument(self):
         kodowanie = "cp852" if WINDOWS else "utf-8"
+        gra = BANER + MENU + KONIEC
         przypadki = [
             (["--help"], POMOC, "", 0),
             (["-h"], POMOC, "", 0),
             (["--version"], WERSJA, "", 0),
-            (["foo"], "", POMOC, 2),
-            (["--help", "foo"], "", POMOC, 2),
-            ([""], "", POMOC, 2),
-            (["/?"], POMOC, "", 0) if WINDOWS else (["/?"], "", POMOC, 2),
-            ([], BANER + MENU + KONIEC, "", 0),
+            (["--vers"], WERSJA, "", 0),
+            (["--"], gra, "", 0),
+            (["-x"], "", pomylka('nieznana opcja "-x"'), 2),
+            (["foo"], "", pomylka('zbędny argument "foo"'), 2),
+            (["--help", "foo"], "", pomylka('zbędny argument "foo"'), 2),
+            ([""], "", pomylka('zbędny argument ""'), 2),
+            (["/?"], POMOC, "", 0) if WINDOWS else (["/?"], "", pomylka('zbędny argument "/?"'), 2),
+            ([], gra, "", 0),
         ]
         for argumenty, wyjscie, bledy, status in przypadki:
             with self.subTest(argumenty=argumenty):
-                oczekiwane = (wyjscie.encode("cp852" if not argumenty else kodowanie), bledy.encode(kodowanie), status)
+                oczekiwane = (wyjscie.encode("cp852" if wyjscie == gra else kodowanie), bledy.encode(kodowanie), status)
                 self.assertEqual(uruchom(argumenty), oczekiwane)
 
     @unittest.skipIf(WINDOWS, "by design: the Windows build writes code page 852 into a pipe in every locale")
@@ -46,14 +56,28 @@ class WierszPolecen(unittest.TestCase):
             b"nie ma na nia zadnej gwarancji.\n", b"", 0))
 
     def test_wyjscie_ktorego_nie_mozna_zapisac(self):
-        with open("/dev/full", "wb") as pelny:
-            proces = subprocess.run(polecenie_gry() + ["--version"], stdout=pelny, stderr=subprocess.PIPE,
-                                    timeout=20, env=w_jezyku())
-        self.assertEqual(proces.returncode, 1)
-        if not WINDOWS:
-            # The Windows build tells a failed stream by its status alone.
-            self.assertEqual(proces.stderr,
-                             "kolbrat: nie można pisać na standardowe wyjście: No space left on device\n".encode())
+        # A full disk on POSIX; on Windows, where wine fills /dev/full as no
+        # Windows does, a pipe whose reader has gone.
+        for argumenty in (["--help"], ["--version"]):
+            with self.subTest(argumenty=argumenty):
+                if WINDOWS:
+                    odczyt, zapis = os.pipe()
+                    os.close(odczyt)
+                    with os.fdopen(zapis, "wb") as rura:
+                        proces = subprocess.run(polecenie_gry() + argumenty, stdout=rura, stderr=subprocess.PIPE,
+                                                timeout=20, env=w_jezyku())
+                    powod = b""
+                else:
+                    with open("/dev/full", "wb") as pelny:
+                        proces = subprocess.run(polecenie_gry() + argumenty, stdout=pelny, stderr=subprocess.PIPE,
+                                                timeout=20, env=w_jezyku())
+                    powod = b" No space left on device"
+                self.assertEqual(proces.returncode, 1)
+                bledy = bez_crlf(proces.stderr)
+                wstep = "kolbrat: nie można pisać na standardowe wyjście:".encode("cp852" if WINDOWS else "utf-8")
+                self.assertTrue(bledy.startswith(wstep + powod) and bledy.endswith(b"\n")
+                                and bledy.count(b"\n") == 1, bledy)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -17,6 +17,8 @@ enum Odpowiedz { graj, pomoc, wersja, blad };
 struct Przypadek {
     std::vector<const char*> argumenty;
     Odpowiedz odpowiedz;
+    // For a mistake: the message, as the player reads it.
+    const char* bledy = "";
 };
 
 int odpowiedz(const std::vector<const char*>& argumenty)
@@ -26,7 +28,12 @@ int odpowiedz(const std::vector<const char*>& argumenty)
     return odpowiedzNaPolecenie(static_cast<int>(argumenty.size()), argumenty.data());
 }
 
-TEST(Polecenie, PomocWersjaBladAlboGraTylkoBezArgumentow)
+std::string komunikat(const char* tekst)
+{
+    return testowa::cp852(std::string(tekst) + "\nOpis opcji: kolbrat --help\n");
+}
+
+TEST(Polecenie, OpcjeJakGetoptLongAPomylkaNazwana)
 {
     ASSERT_EQ(odpowiedz({"kolbrat", "--help"}), 0);
     const std::string uzycie = testowa::wyjscie;
@@ -34,15 +41,30 @@ TEST(Polecenie, PomocWersjaBladAlboGraTylkoBezArgumentow)
 
     const std::vector<Przypadek> przypadki = {
         {{"kolbrat"}, graj},
+        // "--" ends the options, so nothing is left to answer.
+        {{"kolbrat", "--"}, graj},
         {{"kolbrat", "--help"}, pomoc},
         {{"kolbrat", "-h"}, pomoc},
+        {{"kolbrat", "--he"}, pomoc},
         {{"kolbrat", "--version"}, wersja},
-        {{"kolbrat", "foo"}, blad},
-        {{"kolbrat", ""}, blad},
-        {{"kolbrat", "--versio"}, blad},
-        {{"kolbrat", "--help", "--version"}, blad},
+        {{"kolbrat", "--vers"}, wersja},
+        {{"kolbrat", "--v"}, wersja},
+        // The first one asked for is answered.
+        {{"kolbrat", "--help", "--version"}, pomoc},
+        {{"kolbrat", "--version", "-h"}, wersja},
+        {{"kolbrat", "-x"}, blad, "kolbrat: nieznana opcja \"-x\""},
+        {{"kolbrat", "-hx"}, blad, "kolbrat: nieznana opcja \"-x\""},
+        {{"kolbrat", "--foo"}, blad, "kolbrat: nieznana opcja \"--foo\""},
+        {{"kolbrat", "--help=tak"}, blad, "kolbrat: nieznana opcja \"--help=tak\""},
+        {{"kolbrat", "foo"}, blad, "kolbrat: zbędny argument \"foo\""},
+        {{"kolbrat", ""}, blad, "kolbrat: zbędny argument \"\""},
+        {{"kolbrat", "--help", "foo"}, blad, "kolbrat: zbędny argument \"foo\""},
+        {{"kolbrat", "--", "--help"}, blad, "kolbrat: zbędny argument \"--help\""},
+        // What the shell passes on in its own character set, or to steer a
+        // terminal, is not written back as it is.
+        {{"kolbrat", "g\xc3\xb3ra\x1b[2J"}, blad, "kolbrat: zbędny argument \"g??ra?[2J\""},
         // Windows' own way to ask is no option elsewhere.
-        {{"kolbrat", "/?"}, blad},
+        {{"kolbrat", "/?"}, blad, "kolbrat: zbędny argument \"/?\""},
     };
     for (const Przypadek& przypadek : przypadki) {
         SCOPED_TRACE(przypadek.argumenty.size() > 1 ? przypadek.argumenty[1] : "(none)");
@@ -65,7 +87,7 @@ TEST(Polecenie, PomocWersjaBladAlboGraTylkoBezArgumentow)
         case blad:
             EXPECT_EQ(status, 2);
             EXPECT_EQ(testowa::wyjscie, "");
-            EXPECT_EQ(testowa::bledy, uzycie);
+            EXPECT_EQ(testowa::bledy, komunikat(przypadek.bledy));
             break;
         }
     }
