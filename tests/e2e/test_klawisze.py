@@ -30,7 +30,10 @@ KLAWISZE = (
 # character set makes it.
 ZNAKI = (
     ("ę in ISO-8859-2, then ą", "pl_PL.ISO-8859-2", [b"\xea\xb16\r"], "y wyb"),
-    ("ż in UTF-8 under the C locale", "C", ["ż6\r".encode()], "y wyb"),
+    # The C locale's ASCII says nothing of the terminal's bytes above 127,
+    # which are UTF-8 today; another single-byte set, one byte a key.
+    ("ż in UTF-8 under the C locale", "C", ["ż6\r".encode()], "to dasz rad"),
+    ("a byte that starts no UTF-8 under the C locale", "C", [b"\xff6\r"], "to dasz rad"),
     ("a four-byte character", "C.UTF-8", ["🙂6\r".encode()], "to dasz rad"),
     ("ę in UTF-8, split over two writes", "C.UTF-8", [b"\xc4", b"\x996\r"], "to dasz rad"),
     ("an arrow whose rest comes 10 ms after ESC", "C.UTF-8", [b"\x1b", b"[A6\r"], "to dasz rad"),
