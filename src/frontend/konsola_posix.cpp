@@ -31,6 +31,7 @@
 #include <iostream>
 #include <string>
 
+#include <fcntl.h>
 #include <langinfo.h>
 #include <locale.h>
 #include <poll.h>
@@ -156,11 +157,51 @@ void wylaczSurowy()
     surowy = 0;
 }
 
-void przywrocTerminal()
+// The title given back by a signal handler, with a second at most for it: a
+// terminal that reads nothing (a stalled ssh session at shutdown) must not
+// keep the signal from ending the game. Its descriptor is non-blocking for
+// the while, so that no write waits past the time.
+void przywrocTytulNaCzas()
+{
+    constexpr long limitMs = 1000;
+    const int flagi = fcntl(STDOUT_FILENO, F_GETFL);
+    if (flagi < 0 || fcntl(STDOUT_FILENO, F_SETFL, flagi | O_NONBLOCK) < 0)
+        return;
+    timespec poczatek{};
+    clock_gettime(CLOCK_MONOTONIC, &poczatek);
+    const char* dane = przywrocenieTytulu;
+    std::size_t ile = sizeof przywrocenieTytulu - 1;
+    while (ile > 0) {
+        const ssize_t zapisane = ::write(STDOUT_FILENO, dane, ile);
+        if (zapisane > 0) {
+            dane += zapisane;
+            ile -= static_cast<std::size_t>(zapisane);
+            continue;
+        }
+        if (zapisane < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+            break;
+        timespec teraz{};
+        clock_gettime(CLOCK_MONOTONIC, &teraz);
+        const long uplynelo = (teraz.tv_sec - poczatek.tv_sec) * 1000 + (teraz.tv_nsec - poczatek.tv_nsec) / 1000000;
+        if (uplynelo >= limitMs)
+            break;
+        pollfd miejsce{STDOUT_FILENO, POLLOUT, 0};
+        poll(&miejsce, 1, static_cast<int>(limitMs - uplynelo));
+    }
+    fcntl(STDOUT_FILENO, F_SETFL, flagi);
+}
+
+// The terminal's modes and, unless it has hung up, its title as they were;
+// naCzas in a signal handler, which must not wait on the terminal for ever.
+void przywrocTerminal(bool naCzas = false)
 {
     if (surowy)
         tcsetattr(STDIN_FILENO, TCSANOW, &zastany);
-    if (tytulUstawiony && !rozlaczony)
+    if (!tytulUstawiony || rozlaczony)
+        return;
+    if (naCzas)
+        przywrocTytulNaCzas();
+    else
         zapisz(przywrocenieTytulu, sizeof przywrocenieTytulu - 1);
 }
 
@@ -177,7 +218,7 @@ void ustawObsluge(int numer, void (*obsluga)(int))
 // the signal, raised again, is delivered as the handler returns.
 extern "C" void poSygnale(int numer)
 {
-    przywrocTerminal();
+    przywrocTerminal(true);
     ustawObsluge(numer, SIG_DFL);
     std::raise(numer);
 }

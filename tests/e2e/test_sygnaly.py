@@ -49,6 +49,30 @@ class Sygnaly(unittest.TestCase):
                     self.assertEqual(gra.ustawienia(), gra.przed)
                     self.assertEqual(gra.widok.tytul(), "powloka")
 
+    def test_sygnal_konczy_gre_gdy_terminal_nic_nie_czyta(self):
+        # A stalled ssh session at shutdown: the terminal takes nothing more,
+        # the game waits in a write, and the signal must still end it.
+        for numer in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+            with self.subTest(signal.Signals(numer).name), \
+                    Sesja(TERMINAL, srodowisko=w_jezyku(), tytul="powloka") as gra:
+                gra.czekaj("     0. Wyjść\r\n")
+                gra.pisz("1\r")
+                gra.czekaj("odgadnać: \r\n")
+                # Guesses that the game answers into a terminal nobody reads,
+                # until it can take no more of them either.
+                os.set_blocking(gra.wejscie, False)
+                try:
+                    while True:
+                        os.write(gra.wejscie, b"101\r" * 256)
+                except BlockingIOError:
+                    pass
+                time.sleep(0.3)
+                gra.sygnal(numer)
+                poczatek = time.monotonic()
+                kod = gra.proces.wait(timeout=10)
+                self.assertLess(time.monotonic() - poczatek, 1.5)
+                self.assertEqual(kod, -numer)
+
     def test_sygnal_zignorowany_przez_uruchamiajacego_zostaje_zignorowany(self):
         for numer in (signal.SIGHUP, signal.SIGINT, signal.SIGQUIT):
             with self.subTest(signal.Signals(numer).name), \
