@@ -64,6 +64,11 @@ class Exe(unittest.TestCase):
         self.assertEqual((stale.FileVersionMS, stale.FileVersionLS), (0x00000003, 0))
         self.assertEqual((stale.ProductVersionMS, stale.ProductVersionLS), (0x00000003, 0))
 
+    def test_zasoby_po_polsku(self):
+        jezyki = {jezyk.id for typ in self.pe.DIRECTORY_ENTRY_RESOURCE.entries
+                  for wpis in typ.directory.entries for jezyk in wpis.directory.entries}
+        self.assertEqual(jezyki, {0x0415})
+
     def test_ikona_gry_w_kazdym_rozmiarze(self):
         (_, grupa), = zasob(self.pe, pefile.RESOURCE_TYPE["RT_GROUP_ICON"])
         ile = int.from_bytes(grupa[4:6], "little")

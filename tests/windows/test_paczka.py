@@ -44,8 +44,10 @@ class PaczkaDlaWindows(unittest.TestCase):
                 if nazwa == "LICENSE.txt":
                     self.assertEqual(tekst, licencja)
                 else:
+                    # The folder Explorer proposes to unpack into, named after the zip.
+                    folder = "\\" + os.path.basename(os.environ["KOLBRAT_ZIP"]).removesuffix(".zip")
                     for w_tekscie in ("Kolbrat 0.3", "kolbrat.exe", "cmd", "Copyright (c) 2026 The Kolbrat developers",
-                                      "licencji MIT", "LICENSE.txt"):
+                                      "licencji MIT", "LICENSE.txt", "Pobrane" + folder, "Downloads" + folder):
                         self.assertIn(w_tekscie, tekst)
 
 
