@@ -10,7 +10,7 @@ import unittest
 
 from ekrany import EKRAN, JAK_GRAC, KONIEC, MENU, START, ZLY_WYBOR
 from gracz import do_klawisza
-from kolbrat import TERMINAL, WINDOWS, Sesja, cp852, przez_potok, w_jezyku
+from kolbrat import KLAWIATURA, TERMINAL, WINDOWS, Sesja, cp852, przez_potok, w_jezyku
 
 KLAWISZE = (
     ("Escape alone", b"\x1b", "C.UTF-8"),
@@ -56,6 +56,21 @@ class KlawiszWTerminalu(unittest.TestCase):
                 for zly_wybor in ("Zły wybór!", "Zly wybor!"):
                     self.assertNotIn(zly_wybor.encode(), reszta)
 
+
+    def test_wpisane_w_pauzie_porzucone_gdy_terminalem_jest_wejscie_nie_wyjscie(self):
+        # The terminal echoed what was typed during the pause, and the clear
+        # wiped it, wherever the output goes: the input's being a terminal is
+        # what counts.
+        with Sesja(KLAWIATURA, srodowisko=w_jezyku()) as gra:
+            gra.czekaj("     0. Wyj")
+            gra.pisz("9\r")
+            gra.czekaj("y wyb")
+            gra.pisz("6\r")
+            gra.czekaj("     0. Wyj")
+            gra.pisz("0\r")
+            reszta, kod = gra.reszta()
+            self.assertEqual(kod, 0)
+            self.assertNotIn(b"dasz rad", reszta)
 
     def test_znak_klawisza_tak_dlugi_jak_w_zestawie_znakow_jezyka(self):
         with tempfile.TemporaryDirectory() as jezyki:
