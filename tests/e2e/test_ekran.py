@@ -108,14 +108,21 @@ class EkranTerminala(unittest.TestCase):
     def test_skrypt_z_pliku_w_oknie_konsoli(self):
         # Input from a file, the screen a console's: the key waits find no
         # keyboard and return at once, so the script plays to its end.
+        # From a Windows pipe too, whose writer's closing it is the input's
+        # end, not a failure to read: wine's own pipes end otherwise.
         with tempfile.TemporaryDirectory() as katalog:
             skrypt = os.path.join(katalog, "skrypt.txt")
             with open(skrypt, "wb") as plik:
-                plik.write(b"6\r\n7\r\n8\r\n0\r\n")
-            polecenie = przez_cmd("title " + TYTUL_PRZED, ["<", "Z:" + skrypt.replace("/", "\\")])
-            with Sesja(TERMINAL, srodowisko=w_jezyku(), polecenie=polecenie) as gra:
-                self.assertEqual(gra.reszta(limit=20)[1], 0)
-                self.assertEqual(gra.widok.wiersze(), na_ekranie(BANER))
+                plik.write(b"6\r\n7\r\n8\r\n")
+            sciezka = "Z:" + skrypt.replace("/", "\\")
+            *przez, gra_exe = polecenie_gry()
+            gra_exe = "Z:" + os.path.abspath(gra_exe).replace("/", "\\")
+            for nazwa, polecenie in (
+                    ("a file", przez_cmd("title " + TYTUL_PRZED, ["<", sciezka])),
+                    ("a pipe", przez + ["cmd", "/c", "title %s&& type %s | %s" % (TYTUL_PRZED, sciezka, gra_exe)])):
+                with self.subTest(nazwa), Sesja(TERMINAL, srodowisko=w_jezyku(), polecenie=polecenie) as gra:
+                    self.assertEqual(gra.reszta(limit=20)[1], 0)
+                    self.assertEqual(gra.widok.wiersze(), na_ekranie(BANER))
 
     @unittest.skipUnless(WINDOWS, "code pages are the Windows console's; POSIX follows the locale")
     def test_litery_na_kazdej_stronie_kodowej_konsoli(self):

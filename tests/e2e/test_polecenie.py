@@ -47,6 +47,20 @@ class WierszPolecen(unittest.TestCase):
                 oczekiwane = (wyjscie.encode("cp852" if wyjscie == gra else kodowanie), bledy.encode(kodowanie), status)
                 self.assertEqual(uruchom(argumenty), oczekiwane)
 
+    def test_konce_wierszy_w_potoku(self):
+        # Into a pipe the Windows build ends its lines with CR LF, as Windows
+        # programs do, and the POSIX one with LF alone.
+        for argumenty in (["--help"], ["--version"], []):
+            with self.subTest(argumenty=argumenty):
+                wyjscie = subprocess.run(polecenie_gry() + argumenty, input=b"0\n", capture_output=True,
+                                         timeout=20, env=w_jezyku()).stdout
+                self.assertIn(b"\n", wyjscie)
+                if WINDOWS:
+                    self.assertEqual(wyjscie.count(b"\n"), wyjscie.count(b"\r\n"))
+                    self.assertNotIn(b"\r\r", wyjscie)
+                else:
+                    self.assertNotIn(b"\r", wyjscie)
+
     @unittest.skipIf(WINDOWS, "by design: the Windows build writes code page 852 into a pipe in every locale")
     def test_w_jezyku_bez_polskich_liter_litery_bez_ogonkow(self):
         self.assertEqual(uruchom(["--version"], "C"), (
