@@ -57,6 +57,13 @@ TEST(Klawisz, KazdyPoczatekToZeroCalyToJegoDlugosc)
         {"ż in UTF-8 under the C locale", "C", "\xc5\xbc", 2},
         {"the euro sign under the C locale", "C", "\xe2\x82\xac", 3},
         {"an emoji under the C locale", "C", "\xf0\x9f\x99\x82", 4},
+        // A byte that starts no character is a key of its own.
+        {"a byte that starts nothing", "C.UTF-8", "\xff", 1},
+        {"a lone continuation byte", "C", "\x80", 1},
+        {"a start broken off", "C", "\xc5" "6", 1},
+        {"an overlong form", "C", "\xc0\xbc", 1},
+        {"a surrogate", "C", "\xed\xa0\x80", 1},
+        {"beyond U+10FFFF", "C", "\xf4\x90\x80\x80", 1},
     };
     for (const Klawisz& klawisz : klawisze) {
         SCOPED_TRACE(klawisz.nazwa);
@@ -65,24 +72,6 @@ TEST(Klawisz, KazdyPoczatekToZeroCalyToJegoDlugosc)
             EXPECT_EQ(dlugosc(klawisz.bajty.substr(0, i)), 0u) << i << " bytes";
         EXPECT_EQ(dlugosc(klawisz.bajty), klawisz.dlugosc);
         EXPECT_EQ(dlugosc(klawisz.bajty + "6\r"), klawisz.dlugosc);
-    }
-}
-
-TEST(Klawisz, BajtBezZnakuToKlawiszSam)
-{
-    const Klawisz klawisze[] = {
-        {"a byte that starts nothing", "C.UTF-8", "\xff" "6", 1},
-        {"a lone continuation byte", "C", "\x80" "6", 1},
-        {"a start broken off", "C", "\xc5" "6", 1},
-        {"an overlong form", "C", "\xc0\xbc", 1},
-        {"a surrogate", "C", "\xed\xa0\x80", 1},
-        {"beyond U+10FFFF", "C", "\xf4\x90\x80\x80", 1},
-        {"0xFF under the C locale", "C", "\xff", 1},
-    };
-    for (const Klawisz& klawisz : klawisze) {
-        SCOPED_TRACE(klawisz.nazwa);
-        const WJezyku jezyk(klawisz.jezyk);
-        EXPECT_EQ(dlugosc(klawisz.bajty), klawisz.dlugosc);
     }
 }
 
