@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Console services: everything the game asks of the console beside the
 // standard streams. Each platform has one implementation file, chosen by the
-// build (POSIX, Windows, and a web page's terminal); the game's own files
-// never ask which platform they are on.
+// build (POSIX, Windows, and a web page); the game's own files never ask
+// which platform they are on.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +16,7 @@ void przygotujKonsole();
 // before the game, pending output. On POSIX the same happens when SIGINT,
 // SIGTERM, SIGHUP or SIGQUIT ends the game; on Windows, on Ctrl-C,
 // Ctrl-Break and the window closing; a web page gets its tab's title back
-// and its terminal takes no more keys. Returns the exit status: 0, or 1
+// and takes no more keys. Returns the exit status: 0, or 1
 // after standard input failed (its end, and a terminal that hung up, are no
 // failure), which it then says on standard error. A write that fails ends
 // the game at once, with status 1 and a line on standard error; but what is
@@ -24,7 +24,8 @@ void przygotujKonsole();
 int zamknijKonsole();
 
 // Blank screen, cursor top left; a form feed into a pipe or file, or on a
-// POSIX terminal that takes no control sequences (TERM dumb or empty).
+// POSIX terminal that takes no control sequences (TERM dumb or empty); an
+// empty view in a web page.
 void wyczyscEkran();
 // Waits for one key, neither echoed nor followed by Enter, and takes all of
 // it (an arrow is one key); returns at once when input is no keyboard. On
