@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds the game and plays it, or builds it and runs every test.
+# The project's one command: it builds the game and plays it, runs its tests,
+# and makes its packages and releases, a verb each.
 #   tools/dev.sh play          build and start the game
 #   tools/dev.sh test          build and run the whole test suite
 #   tools/dev.sh slow          the whole rounds with real pauses, labelled slow

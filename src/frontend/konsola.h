@@ -24,8 +24,8 @@ void przygotujKonsole();
 int zamknijKonsole();
 
 // Blank screen, cursor top left; a form feed into a pipe or file, or on a
-// POSIX terminal that takes no control sequences (TERM dumb or empty); an
-// empty view in a web page.
+// POSIX terminal that takes no control sequences (TERM dumb, empty or
+// unset); an empty view in a web page.
 void wyczyscEkran();
 // Waits for one key, neither echoed nor followed by Enter, and takes all of
 // it (an arrow is one key); returns at once when input is no keyboard. On
