@@ -29,7 +29,7 @@ protected:
 
 class Czytany : public BuforWejscia<64> {
 public:
-    explicit Czytany(std::string zrodlo) : zrodlo(std::move(zrodlo)) {}
+    explicit Czytany(std::string tresc) : zrodlo(std::move(tresc)) {}
 
 protected:
     std::size_t wczytaj(char* cel, std::size_t miejsce) override
@@ -53,7 +53,7 @@ TEST(BuforWyjscia, WiecejNizJegoRozmiarMiedzyOproznieniamiWychodziRazIPoKolei)
     // Numbers, so that a byte lost or written twice shows, in pieces of
     // every length and as single characters past the buffer's end.
     for (int i = 0; napisane.size() < 3 * BuforWyjscia::rozmiar + 17; ++i) {
-        const std::string kawalek = std::to_string(i) + (i % 7 == 0 ? std::string(i % 300, '.') : " ");
+        const std::string kawalek = std::to_string(i) + (i % 7 == 0 ? std::string(static_cast<std::size_t>(i % 300), '.') : " ");
         if (i % 2 == 0)
             strumien << kawalek;
         else
