@@ -8,13 +8,13 @@
 std::string nieMoznaCzytac()
 {
     std::ostringstream tekst;
-    tekst << "nie mo" << char(z) << "na czyta" << char(c) << " standardowego wej" << char(s) << "cia";
+    tekst << "nie mo" << char(pl::z) << "na czyta" << char(pl::c) << " standardowego wej" << char(pl::s) << "cia";
     return tekst.str();
 }
 
 std::string nieMoznaPisac()
 {
     std::ostringstream tekst;
-    tekst << "nie mo" << char(z) << "na pisa" << char(c) << " na standardowe wyj" << char(s) << "cie";
+    tekst << "nie mo" << char(pl::z) << "na pisa" << char(pl::c) << " na standardowe wyj" << char(pl::s) << "cie";
     return tekst.str();
 }

@@ -4,17 +4,17 @@
 char bezOgonka(unsigned char kod)
 {
     switch (kod) {
-    case z: return 'z';
-    case e: return 'e';
-    case l: return 'l';
-    case a: return 'a';
-    case s: return 's';
-    case c: return 'c';
-    case n: return 'n';
-    case x: return 'z';
-    case S: return 'S';
-    case o: return 'o';
-    case L: return 'L';
+    case pl::z: return 'z';
+    case pl::e: return 'e';
+    case pl::l: return 'l';
+    case pl::a: return 'a';
+    case pl::s: return 's';
+    case pl::c: return 'c';
+    case pl::n: return 'n';
+    case pl::x: return 'z';
+    case pl::S: return 'S';
+    case pl::o: return 'o';
+    case pl::L: return 'L';
     default: return '?';
     }
 }

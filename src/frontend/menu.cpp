@@ -15,16 +15,16 @@ namespace {
 
 void wypiszMenu()
 {
-    std::cout << " Witamy w Kolbrat 0.3 RadarOzovero! Co chcesz zrobi" << char(c) << "? " << std::endl;
-    std::cout << "     1. Zagra" << char(c) << " w tryb prosty(1 - 100)" << std::endl;
-    std::cout << "     2. Zagra" << char(c) << " w tryb " << char(s) << "redni(1-1000)" << std::endl;
-    std::cout << "     3. Zagra" << char(c) << " w tryb " << char(s) << "rednio zaawansowany(1-10000)" << std::endl;
-    std::cout << "     4. Zagra" << char(c) << " w tryb ekstremalny(1-10000)(" << char(c) << "wiczy pami" << char(e) << char(c) << ")" << std::endl;
-    std::cout << "     5. Zagra" << char(c) << " w sw" << char(o) << "j w" << char(l) << "asny tryb!" << std::endl;
-    std::cout << "     6. Zobaczy" << char(c) << " instrukcj" << char(e) << " grania w ta super gierk" << char(e) << std::endl;
-    std::cout << "     7. Zobaczy" << char(c) << ", jaki super go" << char(s) << "ciu zrobi" << char(l) << " t" << char(e) << " exstra gierk" << char(e) << std::endl;
-    std::cout << "     8. Zobaczy" << char(c) << " wersje poprzednie " << std::endl;
-    std::cout << "     0. Wyj" << char(s) << char(c) << std::endl;
+    std::cout << " Witamy w Kolbrat 0.3 RadarOzovero! Co chcesz zrobi" << char(pl::c) << "? " << std::endl;
+    std::cout << "     1. Zagra" << char(pl::c) << " w tryb prosty(1 - 100)" << std::endl;
+    std::cout << "     2. Zagra" << char(pl::c) << " w tryb " << char(pl::s) << "redni(1-1000)" << std::endl;
+    std::cout << "     3. Zagra" << char(pl::c) << " w tryb " << char(pl::s) << "rednio zaawansowany(1-10000)" << std::endl;
+    std::cout << "     4. Zagra" << char(pl::c) << " w tryb ekstremalny(1-10000)(" << char(pl::c) << "wiczy pami" << char(pl::e) << char(pl::c) << ")" << std::endl;
+    std::cout << "     5. Zagra" << char(pl::c) << " w sw" << char(pl::o) << "j w" << char(pl::l) << "asny tryb!" << std::endl;
+    std::cout << "     6. Zobaczy" << char(pl::c) << " instrukcj" << char(pl::e) << " grania w ta super gierk" << char(pl::e) << std::endl;
+    std::cout << "     7. Zobaczy" << char(pl::c) << ", jaki super go" << char(pl::s) << "ciu zrobi" << char(pl::l) << " t" << char(pl::e) << " exstra gierk" << char(pl::e) << std::endl;
+    std::cout << "     8. Zobaczy" << char(pl::c) << " wersje poprzednie " << std::endl;
+    std::cout << "     0. Wyj" << char(pl::s) << char(pl::c) << std::endl;
 }
 
 // The choice typed at the menu; text that is no number, or a number beyond
@@ -60,7 +60,7 @@ int menu()
     case 8: WersjePoprzednie(); break;
     case 19: Losuj(maksimumUkryte, wskazowkiZnikaja, minimumMenu, czasUkryty); break;
     default:
-        std::cout << "Z" << char(l) << "y wyb" << char(o) << "r!" << std::endl;
+        std::cout << "Z" << char(pl::l) << "y wyb" << char(pl::o) << "r!" << std::endl;
         pauza(1000);
         break;
     }

@@ -15,9 +15,9 @@ std::string uzycie()
 {
     const std::string pomoc = pomocPlatformy == nullptr ? "" : std::string(", ") + pomocPlatformy;
     std::ostringstream tekst;
-    tekst << "U" << char(z) << "ycie: kolbrat [OPCJA]\n";
-    tekst << "Gra w zgadywanie liczb na konsol" << char(e) << " tekstow" << char(a)
-          << "; bez opcji zaczyna si" << char(e) << " gra.\n\n";
+    tekst << "U" << char(pl::z) << "ycie: kolbrat [OPCJA]\n";
+    tekst << "Gra w zgadywanie liczb na konsol" << char(pl::e) << " tekstow" << char(pl::a)
+          << "; bez opcji zaczyna si" << char(pl::e) << " gra.\n\n";
     tekst << "  -h, --help" << pomoc << "  ten opis\n";
     tekst << "  --version" << std::string(pomoc.size() + 3, ' ') << "wersja gry i jej licencja\n";
     return tekst.str();
@@ -28,9 +28,9 @@ std::string wersja()
     std::ostringstream tekst;
     tekst << "kolbrat 0.3\n";
     tekst << "Copyright (c) 2026 The Kolbrat developers\n";
-    tekst << "Licencja MIT: gr" << char(e) << " wolno u" << char(z) << "ywa" << char(c) << ", kopiowa" << char(c)
-          << ", zmienia" << char(c) << " i rozpowszechnia" << char(c) << ";\n";
-    tekst << "nie ma na ni" << char(a) << " " << char(z) << "adnej gwarancji.\n";
+    tekst << "Licencja MIT: gr" << char(pl::e) << " wolno u" << char(pl::z) << "ywa" << char(pl::c) << ", kopiowa" << char(pl::c)
+          << ", zmienia" << char(pl::c) << " i rozpowszechnia" << char(pl::c) << ";\n";
+    tekst << "nie ma na ni" << char(pl::a) << " " << char(pl::z) << "adnej gwarancji.\n";
     return tekst.str();
 }
 
@@ -85,7 +85,7 @@ int odpowiedzNaPolecenie(int argc, const char* const* argv)
             odpowiedz = opcja;
     }
     if (optind < argc)
-        return blad(std::string("zb") + char(e) + "dny argument", argv[optind]);
+        return blad(std::string("zb") + char(pl::e) + "dny argument", argv[optind]);
     if (odpowiedz == 'h')
         return napiszKomunikat(uzycie(), false) ? 0 : 1;
     if (odpowiedz == 'V')

@@ -35,8 +35,8 @@ void Losuj(std::uint32_t maksimum, int tryb, std::uint32_t minimum, int czas)
 {
     naglowek(1);
     const std::uint32_t wylosowana = wylosuj(minimum, maksimum);
-    std::cout << "Wylosowano liczb" << char(e) << " z zakresu od " << minimum << " do " << maksimum << "!" << std::endl;
-    std::cout << " Spr" << char(o) << "buj odgadna" << char(c) << ": " << std::endl;
+    std::cout << "Wylosowano liczb" << char(pl::e) << " z zakresu od " << minimum << " do " << maksimum << "!" << std::endl;
+    std::cout << " Spr" << char(pl::o) << "buj odgadna" << char(pl::c) << ": " << std::endl;
     std::uint32_t odpowiedz = 0;
     int proby = 0;
     for (;;) {
@@ -46,16 +46,16 @@ void Losuj(std::uint32_t maksimum, int tryb, std::uint32_t minimum, int czas)
         if (odpowiedz == wylosowana)
             break;
         if (odpowiedz > wylosowana)
-            std::cout << "Niestety, podana liczba jest za du" << char(z) << "a." << std::endl;
+            std::cout << "Niestety, podana liczba jest za du" << char(pl::z) << "a." << std::endl;
         else
-            std::cout << "Niestety, podana liczba jest za ma" << char(l) << "a." << std::endl;
+            std::cout << "Niestety, podana liczba jest za ma" << char(pl::l) << "a." << std::endl;
         if (tryb == 1) {
             pauza(czas);
             naglowek(1);
         }
-        std::cout << "Spr" << char(o) << "buj jescze raz: " << std::endl;
+        std::cout << "Spr" << char(pl::o) << "buj jescze raz: " << std::endl;
     }
-    std::cout << "Brawo! Oto liczba twoich pr" << char(o) << "b : " << proby << "!!!" << std::endl;
+    std::cout << "Brawo! Oto liczba twoich pr" << char(pl::o) << "b : " << proby << "!!!" << std::endl;
     bonus(proby, maksimum);
     czekajNaKlawisz();
 }

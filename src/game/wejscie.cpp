@@ -58,8 +58,8 @@ bool wyjasnijBlad()
 {
     if (!odrzucWiersz())
         return false;
-    std::cout << "Czy wiesz, ze ta liczba ma by" << char(c) << " w systemie dziesi" << char(a) << "tkowym?" << std::endl;
-    std::cout << " Wprowad" << char(x) << " jeszcze raz: " << std::flush;
+    std::cout << "Czy wiesz, ze ta liczba ma by" << char(pl::c) << " w systemie dziesi" << char(pl::a) << "tkowym?" << std::endl;
+    std::cout << " Wprowad" << char(pl::x) << " jeszcze raz: " << std::flush;
     return true;
 }
 

@@ -11,7 +11,7 @@
 int miedzyczas()
 {
     naglowek(1);
-    std::cout << "Czy chcesz, " << char(z) << "eby po jakim" << char(s) << " czasie wskaz" << char(o) << "wka znika" << char(l) << "a? t/n : " << std::flush;
+    std::cout << "Czy chcesz, " << char(pl::z) << "eby po jakim" << char(pl::s) << " czasie wskaz" << char(pl::o) << "wka znika" << char(pl::l) << "a? t/n : " << std::flush;
     char odpowiedz = 0;
     std::cin >> odpowiedz;
     return (odpowiedz == 't' || odpowiedz == 'T') ? 1 : 0;
@@ -23,7 +23,7 @@ int miedzyczas2(int znika)
     if (znika != 1)
         return 0;
     for (;;) {
-        std::cout << "Podaj liczb" << char(e) << " sekund wstrzymania: " << std::flush;
+        std::cout << "Podaj liczb" << char(pl::e) << " sekund wstrzymania: " << std::flush;
         std::int32_t sekundy = 0;
         if (!wczytajLiczbe(sekundy))
             return 0;
@@ -31,9 +31,9 @@ int miedzyczas2(int znika)
         // than a wrapped product.
         const long long milisekundy = sekundy * 1000LL;
         if (milisekundy > 10000)
-            std::cout << "No co ty? Tak du" << char(z) << "o?" << std::endl;
+            std::cout << "No co ty? Tak du" << char(pl::z) << "o?" << std::endl;
         else if (milisekundy < 0)
-            std::cout << "No co ty? Tak ma" << char(l) << "o?" << std::endl;
+            std::cout << "No co ty? Tak ma" << char(pl::l) << "o?" << std::endl;
         else
             return static_cast<int>(milisekundy);
     }
@@ -44,7 +44,7 @@ int wmin()
     naglowek(1);
     std::int32_t wpis = 0;
     for (;;) {
-        std::cout << "Wprowad" << char(x) << " liczb" << char(e) << " minimaln" << char(a) << "(Max 4294934528!, Min 0!)(\"x\" w \"Losowanie od " << wpis << " do x\")" << std::endl;
+        std::cout << "Wprowad" << char(pl::x) << " liczb" << char(pl::e) << " minimaln" << char(pl::a) << "(Max 4294934528!, Min 0!)(\"x\" w \"Losowanie od " << wpis << " do x\")" << std::endl;
         if (!wczytajLiczbe(wpis))
             return 0;
         // The prompt's "Max 4294934528" is beyond any signed 32-bit entry, so
@@ -59,7 +59,7 @@ std::uint32_t wmax(std::uint32_t minimum)
 {
     naglowek(1);
     for (;;) {
-        std::cout << "Wprowad" << char(x) << " liczb" << char(e) << " maksymaln" << char(a) << "(Max " << minimum + 32767u << ")(\"x\" w \"Losowanie od " << minimum << " do x\")" << std::endl;
+        std::cout << "Wprowad" << char(pl::x) << " liczb" << char(pl::e) << " maksymaln" << char(pl::a) << "(Max " << minimum + 32767u << ")(\"x\" w \"Losowanie od " << minimum << " do x\")" << std::endl;
         std::uint32_t wpis = 0;
         if (!wczytajLiczbe(wpis))
             return 0;
