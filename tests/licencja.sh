@@ -8,7 +8,7 @@ brak=0
 for plik in $(git ls-files); do
   case "$plik" in
     *.cpp|*.h|*.py|*.sh|*.cmake|*.in|*.js|*.mjs|*.html|*.css|*.svg|*.desktop|*.xml|*/CMakeLists.txt|CMakeLists.txt) ;;
-    .ci/run|tools/dev.sh|debian/rules) ;;
+    .ci/run|debian/rules|debian/tests/gra|debian/tests/testy-koncowe) ;;
     *) continue ;;
   esac
   if ! head -n 3 "$plik" | grep -q 'SPDX-License-Identifier: MIT'; then

@@ -57,7 +57,8 @@ suite() {
 }
 
 BUDOWA="cmake g++ make librsvg2-bin"
-TESTOWE="$BUDOWA libgtest-dev locales python3 python3-pyte coreutils groff-base mandoc desktop-file-utils appstream"
+TESTOWE="$BUDOWA libgtest-dev locales python3 python3-pyte coreutils groff-base mandoc desktop-file-utils appstream
+  shellcheck pyflakes3"
 WINDOWS="$TESTOWE g++-mingw-w64-x86-64-posix wine wine64 icoutils python3-pefile unzip"
 # The browser tests, and Orca reading the page (tests/web/orca/hear.sh).
 WEB="cmake make emscripten librsvg2-bin gzip python3 python3-pyte python3-selenium chromium chromium-driver

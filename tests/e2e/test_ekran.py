@@ -139,7 +139,7 @@ class EkranTerminala(unittest.TestCase):
             for wybor, tekst in (("6", JAK_GRAC), ("7", O_NAS), ("8", WERSJE)):
                 with self.subTest(wybor=wybor):
                     gra.pisz(wybor + "\r")
-                    widok = gra.ekran(na_ekranie(EKRAN + tekst))
+                    gra.ekran(na_ekranie(EKRAN + tekst))
                     self.assertEqual(gra.cisza(0.3), b"", "the screen must wait for a key")
                     gra.pisz("\x1b[A")
                     gra.ekran(na_ekranie(EKRAN + MENU))

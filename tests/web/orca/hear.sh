@@ -60,7 +60,8 @@ export ORCA_TRANSCRIPT=$R/speech.tsv
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>$R/display 2>$R/xvfb.log &
 PIDS+=($!)
 for i in $(seq 50); do [ -s $R/display ] && break; sleep 0.1; done
-export DISPLAY=:$(head -1 $R/display)
+DISPLAY=:$(head -1 $R/display)
+export DISPLAY
 # 2. private D-Bus session bus
 dbus-daemon --session --nofork --address=unix:path=$R/session_bus >$R/dbus.log 2>&1 &
 PIDS+=($!)
