@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "konsola.h"
+#include "konsola/konsola.h"
 #include "menu.h"
 #include "polecenie.h"
 

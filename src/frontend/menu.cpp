@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "menu.h"
 
-#include "konsola.h"
+#include "konsola/konsola.h"
 #include "litery.h"
 #include "naglowek.h"
 #include "game/losuj.h"

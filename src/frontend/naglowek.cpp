@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "naglowek.h"
 
-#include "konsola.h"
+#include "konsola/konsola.h"
 
 #include <iostream>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "polecenie.h"
 
-#include "konsola.h"
+#include "konsola/konsola.h"
 #include "litery.h"
 
 #include <cstring>

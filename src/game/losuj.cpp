@@ -2,7 +2,7 @@
 #include "losuj.h"
 
 #include "wejscie.h"
-#include "frontend/konsola.h"
+#include "frontend/konsola/konsola.h"
 #include "frontend/litery.h"
 #include "frontend/losowe.h"
 #include "frontend/naglowek.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ekrany.h"
 
-#include "frontend/konsola.h"
+#include "frontend/konsola/konsola.h"
 #include "frontend/litery.h"
 #include "frontend/naglowek.h"
 

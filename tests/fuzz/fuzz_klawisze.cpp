@@ -8,8 +8,8 @@
 // not change as more bytes come; what the key wait hands back
 // is read after what was already waiting and before what comes next, every
 // byte once and in order.
-#include "frontend/bufor_wejscia.h"
-#include "frontend/klawisz.h"
+#include "frontend/konsola/bufor_wejscia.h"
+#include "frontend/konsola/klawisz.h"
 
 #include <algorithm>
 #include <clocale>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "konsola_testowa.h"
 
-#include "frontend/konsola.h"
+#include "frontend/konsola/konsola.h"
 
 #include <iostream>
 #include <sstream>

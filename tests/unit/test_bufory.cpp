@@ -2,8 +2,8 @@
 // The consoles' stream buffers on their own: what the game writes reaches
 // the platform's writer once, in order, in pieces no larger than the buffer;
 // what a key wait hands back is read after what was waiting.
-#include "frontend/bufor_wejscia.h"
-#include "frontend/bufor_wyjscia.h"
+#include "frontend/konsola/bufor_wejscia.h"
+#include "frontend/konsola/bufor_wyjscia.h"
 
 #include <gtest/gtest.h>
 

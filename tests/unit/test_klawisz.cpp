@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The key decoder of the POSIX terminal: every key it takes whole, none of
 // its bytes left for the next read, and none taken before all are there.
-#include "frontend/klawisz.h"
+#include "frontend/konsola/klawisz.h"
 
 #include <gtest/gtest.h>
 

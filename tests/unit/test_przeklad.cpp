@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "frontend/przeklad.h"
+#include "frontend/konsola/przeklad.h"
 
 #include <gtest/gtest.h>
 

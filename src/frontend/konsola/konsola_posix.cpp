@@ -20,7 +20,6 @@
 #include "bufor_wyjscia.h"
 #include "klawisz.h"
 #include "komunikaty.h"
-#include "litery.h"
 #include "przeklad.h"
 
 #include <cerrno>

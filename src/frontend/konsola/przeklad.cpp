@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "przeklad.h"
 
-#include "litery.h"
+#include "frontend/litery.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "komunikaty.h"
 
-#include "litery.h"
+#include "frontend/litery.h"
 
 #include <sstream>
 
