@@ -6,6 +6,7 @@
 # knows these letters itself.
 function(kolbrat_strona_podrecznika wejscie wyjscie)
   file(READ "${wejscie}" tekst)
+  string(CONFIGURE "${tekst}" tekst @ONLY)
   set(zastepstwa ".if \\n(.x \\{\\\n")
   set(bez_polskich "${tekst}")
   foreach(trojka ą:0105:a ć:0107:c ę:0119:e ł:0142:l ń:0144:n ó:00F3:o ś:015B:s ź:017A:z ż:017C:z

@@ -17,10 +17,12 @@ add_custom_command(OUTPUT ${KOLBRAT_ICO}
     ${CMAKE_CURRENT_BINARY_DIR}/ico/24.png ${CMAKE_CURRENT_BINARY_DIR}/ico/32.png
     ${CMAKE_CURRENT_BINARY_DIR}/ico/48.png -r ${CMAKE_CURRENT_BINARY_DIR}/ico/256.png
   DEPENDS ${ikony} VERBATIM)
+set(KOLBRAT_MANIFEST ${CMAKE_CURRENT_BINARY_DIR}/kolbrat.exe.manifest)
+configure_file(${PROJECT_SOURCE_DIR}/data/kolbrat.exe.manifest ${KOLBRAT_MANIFEST} @ONLY)
 configure_file(${PROJECT_SOURCE_DIR}/data/kolbrat.rc.in ${CMAKE_CURRENT_BINARY_DIR}/kolbrat.rc @ONLY)
 target_sources(kolbrat PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/kolbrat.rc)
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/kolbrat.rc PROPERTIES
-  OBJECT_DEPENDS "${KOLBRAT_ICO};${PROJECT_SOURCE_DIR}/data/kolbrat.exe.manifest")
+  OBJECT_DEPENDS "${KOLBRAT_ICO};${KOLBRAT_MANIFEST}")
 
 # The download for Windows players: the exe, the licence and a Polish
 # read-me, as Notepad shows them, in a zip that the same sources make the
@@ -32,11 +34,12 @@ if(NOT KOLBRAT_CZAS)
 endif()
 find_program(KOLBRAT_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 set(KOLBRAT_ZIP ${CMAKE_CURRENT_BINARY_DIR}/kolbrat-${PROJECT_VERSION}-windows-x86_64.zip)
+configure_file(${PROJECT_SOURCE_DIR}/data/CZYTAJ.txt ${CMAKE_CURRENT_BINARY_DIR}/CZYTAJ.txt @ONLY)
 add_custom_command(OUTPUT ${KOLBRAT_ZIP}
   COMMAND ${KOLBRAT_PYTHON3} ${PROJECT_SOURCE_DIR}/tools/paczka_zip.py ${KOLBRAT_ZIP} ${KOLBRAT_CZAS}
     kolbrat.exe=$<TARGET_FILE:kolbrat>:program LICENSE.txt=${PROJECT_SOURCE_DIR}/LICENSE:windows
-    CZYTAJ.txt=${PROJECT_SOURCE_DIR}/data/CZYTAJ.txt:windows
+    CZYTAJ.txt=${CMAKE_CURRENT_BINARY_DIR}/CZYTAJ.txt:windows
   DEPENDS kolbrat ${PROJECT_SOURCE_DIR}/tools/paczka_zip.py ${PROJECT_SOURCE_DIR}/LICENSE
-    ${PROJECT_SOURCE_DIR}/data/CZYTAJ.txt
+    ${CMAKE_CURRENT_BINARY_DIR}/CZYTAJ.txt
   VERBATIM)
 add_custom_target(paczka_windows ALL DEPENDS ${KOLBRAT_ZIP})

@@ -26,7 +26,7 @@ std::string uzycie()
 std::string wersja()
 {
     std::ostringstream tekst;
-    tekst << "kolbrat 0.3\n";
+    tekst << "kolbrat " << KOLBRAT_WERSJA << "\n";
     tekst << "Copyright (c) 2026 The Kolbrat developers\n";
     tekst << "Licencja MIT: gr" << char(pl::e) << " wolno u" << char(pl::z) << "ywa" << char(pl::c) << ", kopiowa" << char(pl::c)
           << ", zmienia" << char(pl::c) << " i rozpowszechnia" << char(pl::c) << ";\n";
