@@ -32,11 +32,11 @@ if(NOT KOLBRAT_CZAS)
   # 0.3's release, as debian/changelog gives it.
   set(KOLBRAT_CZAS 1797940800)
 endif()
-find_program(KOLBRAT_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+include(${PROJECT_SOURCE_DIR}/cmake/python.cmake)
 set(KOLBRAT_ZIP ${CMAKE_CURRENT_BINARY_DIR}/kolbrat-${PROJECT_VERSION}-windows-x86_64.zip)
 configure_file(${PROJECT_SOURCE_DIR}/data/CZYTAJ.txt ${CMAKE_CURRENT_BINARY_DIR}/CZYTAJ.txt @ONLY)
 add_custom_command(OUTPUT ${KOLBRAT_ZIP}
-  COMMAND ${KOLBRAT_PYTHON3} ${PROJECT_SOURCE_DIR}/tools/paczka_zip.py ${KOLBRAT_ZIP} ${KOLBRAT_CZAS}
+  COMMAND ${KOLBRAT_PYTHON} ${PROJECT_SOURCE_DIR}/tools/paczka_zip.py ${KOLBRAT_ZIP} ${KOLBRAT_CZAS}
     kolbrat.exe=$<TARGET_FILE:kolbrat>:program LICENSE.txt=${PROJECT_SOURCE_DIR}/LICENSE:windows
     CZYTAJ.txt=${CMAKE_CURRENT_BINARY_DIR}/CZYTAJ.txt:windows
   DEPENDS kolbrat ${PROJECT_SOURCE_DIR}/tools/paczka_zip.py ${PROJECT_SOURCE_DIR}/LICENSE
