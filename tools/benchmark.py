@@ -45,18 +45,22 @@ def literal_c(dane):
     return '"' + "".join("\\x%02x" % b for b in dane) + '"'
 
 
-def zbuduj_minimalny(katalog):
-    zrodlo = os.path.join(katalog, "minimalny.c")
-    program = os.path.join(katalog, "minimalny")
+def zbuduj_c(katalog, nazwa, kod):
+    zrodlo = os.path.join(katalog, nazwa + ".c")
+    program = os.path.join(katalog, nazwa)
     with open(zrodlo, "w") as plik:
-        plik.write(MINIMALNY_C % (literal_c(cp852(START)), literal_c(cp852(KONIEC))))
+        plik.write(kod)
     subprocess.run(["gcc", "-O2", "-o", program, zrodlo], check=True)
     return program
 
 
-# The scripted session's bytes, a line a write as the game writes them, by
-# the plainest C program that can: the yardstick of the game's own writer.
-WIERSZAMI_C = r"""
+def zbuduj_minimalny(katalog):
+    return zbuduj_c(katalog, "minimalny", MINIMALNY_C % (literal_c(cp852(START)), literal_c(cp852(KONIEC))))
+
+
+# A C program writing the scripted session's bytes from a file, once the
+# first line of its input has come, by the loop given.
+PISZACY_C = r"""
 #include <stdio.h>
 #include <string.h>
 #include <unistd.h>
@@ -68,46 +72,65 @@ int main(int argc, char** argv)
     char wiersz[64];
     if (fgets(wiersz, sizeof wiersz, stdin)) {}
     for (size_t od = 0; od < ile;) {
-        const char* koniec = memchr(dane + od, '\n', ile - od);
-        const size_t dlugosc = koniec ? (size_t)(koniec - dane) + 1 - od : ile - od;
-        if (write(1, dane + od, dlugosc) < 0)
-            return 1;
-        od += dlugosc;
+%s
     }
     return 0;
 }
 """
 
+# A line a write, as the game writes them: the yardstick of its writer.
+WIERSZAMI_C = PISZACY_C % r"""
+        const char* koniec = memchr(dane + od, '\n', ile - od);
+        const size_t dlugosc = koniec ? (size_t)(koniec - dane) + 1 - od : ile - od;
+        if (write(1, dane + od, dlugosc) < 0)
+            return 1;
+        od += dlugosc;"""
+
+# All at once, in as few writes as the system takes: the physical limit.
+RAZEM_C = PISZACY_C % r"""
+        const ssize_t zapisane = write(1, dane + od, ile - od);
+        if (zapisane < 0)
+            return 1;
+        od += (size_t)zapisane;"""
+
 PODPOWIEDZI = 200_000
 
 
 def podpowiedzi(katalog):
-    """Seconds for 200,000 hints through a pipe (1..100, every guess 1000),
-    the game's and the C program's writing the same bytes line by line
-    (medians of 10)."""
+    """Seconds for 200,000 hints (1..100, every guess 1000), into a real
+    pipe that cat reads and into /dev/null: the game's, a C program's
+    writing the same bytes line by line as the game does, and one's writing
+    them at once, the physical limit (medians of 10). Returns, for "pipe"
+    and "null", the game's, the line by line and the at once times."""
     wejscie = os.path.join(katalog, "podpowiedzi")
     with open(wejscie, "wb") as plik:
         plik.write(b"1\n" + b"1000\n" * PODPOWIEDZI)
     transkrypt = os.path.join(katalog, "transkrypt")
     with open(wejscie, "rb") as we, open(transkrypt, "wb") as wy:
         subprocess.run([GRA], stdin=we, stdout=wy, check=True)
-    zrodlo = os.path.join(katalog, "wierszami.c")
-    program = os.path.join(katalog, "wierszami")
-    with open(zrodlo, "w") as plik:
-        plik.write(WIERSZAMI_C)
-    subprocess.run(["gcc", "-O2", "-o", program, zrodlo], check=True)
+    programy = ([GRA], [zbuduj_c(katalog, "wierszami", WIERSZAMI_C), transkrypt],
+                [zbuduj_c(katalog, "razem", RAZEM_C), transkrypt])
 
-    def raz(polecenie):
+    def raz(polecenie, do_potoku):
         with open(wejscie, "rb") as we:
             poczatek = time.perf_counter()
-            subprocess.run(polecenie, stdin=we, stdout=subprocess.DEVNULL, check=True)
+            if do_potoku:
+                czytelnik = subprocess.Popen(["cat"], stdin=subprocess.PIPE, stdout=subprocess.DEVNULL)
+                subprocess.run(polecenie, stdin=we, stdout=czytelnik.stdin, check=True)
+                czytelnik.stdin.close()
+                czytelnik.wait()
+            else:
+                subprocess.run(polecenie, stdin=we, stdout=subprocess.DEVNULL, check=True)
             return time.perf_counter() - poczatek
-    # Side by side, so that the machine's load falls on both alike.
-    gra, c = [], []
-    for _ in range(10):
-        gra.append(raz([GRA]))
-        c.append(raz([program, transkrypt]))
-    return statistics.median(gra), statistics.median(c)
+    wyniki = {}
+    for ujscie, do_potoku in (("pipe", True), ("null", False)):
+        # Side by side, so that the machine's load falls on all alike.
+        czasy = [[], [], []]
+        for _ in range(10):
+            for czas, polecenie in zip(czasy, programy):
+                czas.append(raz(polecenie, do_potoku))
+        wyniki[ujscie] = [statistics.median(czas) for czas in czasy]
+    return wyniki
 
 
 def czyta_wejscie(pid):
@@ -213,7 +236,7 @@ def main():
         menu_gra, menu_c = mediana(do_menu, GRA), mediana(do_menu, minimalny)
         caly_gra, caly_c = mediana(caly_przebieg, GRA), mediana(caly_przebieg, minimalny)
         pamiec = szczyt_pamieci()
-        hinty_gra, hinty_c = podpowiedzi(katalog)
+        hinty = podpowiedzi(katalog)
         czas, wywolania = milion_pomylek(katalog)
         litery, cyfry = dluga_linia(katalog, b"x"), dluga_linia(katalog, b"9")
         klawisz = cpu_w_czekaniu(do_klawisza)
@@ -227,9 +250,12 @@ def main():
     print("  kolbrat %.2f ms, minimal C program %.2f ms, ratio %.2f (target at most 1.5)"
           % (caly_gra * 1e3, caly_c * 1e3, caly_gra / caly_c))
     print("peak resident memory of that run: %d KiB (target under 4096)" % pamiec)
-    print("200,000 hints through a pipe, side by side with a C program writing the same lines (median of 10):")
-    print("  kolbrat %.3f s, C program %.3f s, ratio %.2f (target at most 1.08, aim 1.05)"
-          % (hinty_gra, hinty_c, hinty_gra / hinty_c))
+    for ujscie, opis in (("pipe", "into a pipe that cat reads"), ("null", "into /dev/null")):
+        gra_s, wierszami_s, razem_s = hinty[ujscie]
+        print("200,000 hints %s, side by side with C programs writing the same bytes (median of 10):" % opis)
+        print("  kolbrat %.3f s; a line a write, as the game: %.3f s, ratio %.2f (target at most 1.08, aim 1.05);"
+              " all in one write, the physical limit: %.3f s, ratio %.2f (the cost of a write a line, kept by"
+              " design)" % (gra_s, wierszami_s, gra_s / wierszami_s, razem_s, gra_s / razem_s))
     print("1,000,000 wrong guesses through a pipe (custom mode 1..2, every guess 3):")
     print("  wall time %.2f s, %.2f us a guess" % (czas, czas))
     print("  write calls a guess %.3f (target at most 2), read calls a guess %.4f, all system calls a guess %.3f"
