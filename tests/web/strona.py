@@ -232,23 +232,26 @@ def emuluj(driver, szerokosc, wysokosc, skala=1, dotyk=False):
 
 
 class TestStrony(unittest.TestCase):
-    """A browser and a server of the built site (KOLBRAT_STRONA) for one test
-    class, served under SCIEZKA. After every test: nothing
-    wrong said in the browser's console, and nothing loaded but from the
-    site's own server."""
+    """A server of the built site (KOLBRAT_STRONA) for one test class,
+    served under SCIEZKA, and a browser of a fresh profile for each test, so
+    that none inherits another's caches, worker or windows. After every
+    test: nothing wrong said in the browser's console, and nothing loaded
+    but from the site's own server."""
 
     SCIEZKA = "/"
 
     @classmethod
     def setUpClass(cls):
         cls.serwer = Serwer(os.environ["KOLBRAT_STRONA"], cls.SCIEZKA)
-        cls.driver = przegladarka()
 
     @classmethod
     def tearDownClass(cls):
-        cls.driver.quit()
-        shutil.rmtree(cls.driver.profil, ignore_errors=True)
         cls.serwer.zamknij()
+
+    def setUp(self):
+        self.driver = przegladarka()
+        self.addCleanup(shutil.rmtree, self.driver.profil, ignore_errors=True)
+        self.addCleanup(self.driver.quit)
 
     def tearDown(self):
         self.sprawdz_konsole()

@@ -29,11 +29,10 @@ KOMUNIKAT = """
 
 
 class BezGry(TestStrony):
-    @classmethod
-    def setUpClass(cls):
-        super().setUpClass()
+    def setUp(self):
+        super().setUp()
         # A touch screen, where the keypad would show.
-        emuluj(cls.driver, 390, 844, 3, dotyk=True)
+        emuluj(self.driver, 390, 844, 3, dotyk=True)
 
     def sprawdz_konsole(self):
         # The browser reports the failures itself; that is the case.

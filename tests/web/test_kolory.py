@@ -46,10 +46,6 @@ SCHEMATY = [
 
 
 class Kolory(TestStrony):
-    def tearDown(self):
-        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
-        super().tearDown()
-
     def test_schematy_czytelne(self):
         self.otworz(na_ekranie(BANER + MENU))
         for nazwa, cechy, ciemny_tekst in SCHEMATY:

@@ -22,6 +22,7 @@ class JakoAplikacja(TestStrony):
     SCIEZKA = "/gry/kolbrat/"
 
     def setUp(self):
+        super().setUp()
         self.od_nowa()
 
     def czekaj_na_pracownika(self):

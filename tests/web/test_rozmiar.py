@@ -31,6 +31,7 @@ EKRANY = [("laptop", 1280, 800), ("large screen", 1920, 1080), ("very large scre
 
 class Rozmiar(TestStrony):
     def setUp(self):
+        super().setUp()
         self.otworz(na_ekranie(BANER + MENU))
 
     def zmierz(self, szerokosc, wysokosc, skala=1, dotyk=False):

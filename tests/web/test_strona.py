@@ -17,6 +17,7 @@ START = na_ekranie(BANER + MENU)
 
 class GraWPrzegladarce(TestStrony):
     def setUp(self):
+        super().setUp()
         self.otworz(START)
 
     def test_menu_z_polskimi_literami_i_tytul_karty(self):

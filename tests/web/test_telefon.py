@@ -56,13 +56,10 @@ class Sluchacz:
 class NaTelefonie(TestStrony):
     EKRAN_TELEFONU = (390, 844, 3)
 
-    @classmethod
-    def setUpClass(cls):
-        super().setUpClass()
-        szerokosc, wysokosc, skala = cls.EKRAN_TELEFONU
-        emuluj(cls.driver, szerokosc, wysokosc, skala, dotyk=True)
-
     def setUp(self):
+        super().setUp()
+        szerokosc, wysokosc, skala = self.EKRAN_TELEFONU
+        emuluj(self.driver, szerokosc, wysokosc, skala, dotyk=True)
         self.otworz(na_ekranie(BANER + MENU))
 
     def test_klawisze_gry_po_polsku_i_na_palec(self):
