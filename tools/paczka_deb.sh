@@ -40,20 +40,16 @@ lintian --fail-on error,warning --suppress-tags initial-upload-closes-no-bugs \
 (cd "$cel/kopia/kolbrat-$upstream" && DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -us -uc -b >/dev/null 2>&1)
 cmp "$pakiet" "$cel/kopia/$(basename "$pakiet")"
 
-# What the package holds must run on its own: unpack it and play.
+# What the package holds must run on its own: unpack it, check what it
+# installs, and play it against the game the build made.
 rozpakowany=$(mktemp -d)
 trap 'rm -rf "$rozpakowany"' EXIT
 dpkg-deb -x "$pakiet" "$rozpakowany"
-for plik in usr/games/kolbrat usr/share/man/man6/kolbrat.6.gz usr/share/man/pl/man6/kolbrat.6.gz \
-            usr/share/applications/org.kolbrat.Kolbrat.desktop usr/share/metainfo/org.kolbrat.Kolbrat.metainfo.xml \
-            usr/share/icons/hicolor/48x48/apps/kolbrat.png usr/share/icons/hicolor/scalable/apps/kolbrat.svg; do
-  test -f "$rozpakowany/$plik"
-done
+sh tests/zainstalowana.sh "$rozpakowany" usr/games usr/share/man usr/share \
+  "$zrodlo/obj-$(dpkg-architecture -qDEB_HOST_GNU_TYPE)/kolbrat"
 # Everything dpkg-buildflags' hardening=+all gives; control-flow protection
 # comes with a later dpkg than bookworm's.
 hardening-check --nocfprotection "$rozpakowany/usr/games/kolbrat"
-printf '6\n0\n' | "$rozpakowany/usr/games/kolbrat" \
-  | cmp - <(printf '6\n0\n' | "$zrodlo/obj-$(dpkg-architecture -qDEB_HOST_GNU_TYPE)/kolbrat")
 dpkg-deb -f "$pakiet" Depends | grep -q 'libstdc++6'
 echo "$pakiet: $(dpkg-deb -f "$pakiet" Depends)"
 
