@@ -56,9 +56,30 @@ suite() {
   ctest --preset "$1" -j "$(nproc)"
 }
 
-BUDOWA="cmake g++ make librsvg2-bin"
-TESTOWE="$BUDOWA libgtest-dev locales python3 python3-pyte coreutils groff-base mandoc desktop-file-utils appstream
-  shellcheck pyflakes3"
+# budowane [nocheck]: the packages debian/control's Build-Depends names, the
+# ones for its checks too unless nocheck; a release's source tarball has no
+# debian/ and names none. debhelper-compat is for packaging only.
+budowane() {
+  [ -f debian/control ] || return 0
+  awk -v bez_testow="${1:-}" '
+    /^Build-Depends:/ { czytaj = 1; pole = substr($0, 15); next }
+    czytaj && /^[ \t]/ { pole = pole $0; next }
+    czytaj { exit }
+    END {
+      n = split(pole, zalezne, ",")
+      for (i = 1; i <= n; i++) {
+        if (split(zalezne[i], slowa, " ") == 0 || slowa[1] == "debhelper-compat") continue
+        if (bez_testow && zalezne[i] ~ /<!nocheck>/) continue
+        print slowa[1]
+      }
+    }
+  ' debian/control
+}
+
+# What a build and its tests need is what the Debian build needs (g++ and
+# make are build-essential there), and the lint of a git checkout.
+BUDOWA="g++ make $(budowane nocheck)"
+TESTOWE="g++ make $(budowane) shellcheck pyflakes3"
 WINDOWS="$TESTOWE g++-mingw-w64-x86-64-posix wine wine64 icoutils python3-pefile unzip"
 # The browser tests, and Orca reading the page (tests/web/orca/hear.sh).
 WEB="cmake make emscripten librsvg2-bin gzip python3 python3-pyte python3-selenium chromium chromium-driver
