@@ -47,7 +47,7 @@ TEST(Klawisz, KazdyPoczatekToZeroCalyToJegoDlugosc)
         {"Delete, ended by ~", "C.UTF-8", "\x1b[3~", 4},
         {"F5", "C.UTF-8", "\x1b[15~", 5},
         {"F1 as ESC O P", "C.UTF-8", "\x1bOP", 3},
-        {"Alt and a digit", "C.UTF-8", "\x1b" "1", 2},
+        {"Alt and a digit", "C.UTF-8", "\x1b\x31", 2},
         {"Alt and a Polish letter", "C.UTF-8", "\x1b\xc5\xbc", 3},
         {"ż in UTF-8", "C.UTF-8", "\xc5\xbc", 2},
         {"the euro sign, three bytes", "C.UTF-8", "\xe2\x82\xac", 3},
@@ -60,7 +60,7 @@ TEST(Klawisz, KazdyPoczatekToZeroCalyToJegoDlugosc)
         // A byte that starts no character is a key of its own.
         {"a byte that starts nothing", "C.UTF-8", "\xff", 1},
         {"a lone continuation byte", "C", "\x80", 1},
-        {"a start broken off", "C", "\xc5" "6", 1},
+        {"a start broken off", "C", "\xc5\x36", 1},
         {"an overlong form", "C", "\xc0\xbc", 1},
         {"a surrogate", "C", "\xed\xa0\x80", 1},
         {"beyond U+10FFFF", "C", "\xf4\x90\x80\x80", 1},

@@ -155,7 +155,7 @@ TEST(Runda, KlawiaturaZnikaPrzyOstatnimKlawiszuIGraSieKonczy)
 {
     testowa::Konsola bezKlawiatury;
     bezKlawiatury.bezKlawiatury = true;
-    const std::string wyjscie = testowa::uruchom("1\n85\n0\n", [] { gra(); }, bezKlawiatury);
+    const std::string wyjscie = testowa::uruchom("1\n85\n0\n", gra, bezKlawiatury);
     EXPECT_EQ(wyjscie, cp852(oczekiwane::baner + oczekiwane::menu + otwarcie("od 1 do 100") + brawo(1) + bonus
                              + oczekiwane::ekran));
 }

@@ -12,7 +12,12 @@
 
 namespace {
 
-enum Odpowiedz { graj, pomoc, wersja, blad };
+enum Odpowiedz {
+    graj,
+    pomoc,
+    wersja,
+    blad,
+};
 
 struct Przypadek {
     std::vector<const char*> argumenty;
