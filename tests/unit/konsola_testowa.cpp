@@ -37,9 +37,17 @@ std::string uruchom(const std::string& wejscie, const std::function<void()>& dzi
 std::string cp852(const std::string& utf8)
 {
     static const std::pair<const char*, char> litery[] = {
-        {"ż", '\xBE'}, {"ę", '\xA9'}, {"ł", '\x88'}, {"ą", '\xA5'},
-        {"ś", '\x98'}, {"ć", '\x86'}, {"ń", '\xE4'}, {"ź", '\xAB'},
-        {"Ś", '\x97'}, {"ó", '\xA2'}, {"Ł", '\x9D'},
+        {"ż", '\xBE'},
+        {"ę", '\xA9'},
+        {"ł", '\x88'},
+        {"ą", '\xA5'},
+        {"ś", '\x98'},
+        {"ć", '\x86'},
+        {"ń", '\xE4'},
+        {"ź", '\xAB'},
+        {"Ś", '\x97'},
+        {"ó", '\xA2'},
+        {"Ł", '\x9D'},
     };
     std::string wynik;
     for (std::size_t i = 0; i < utf8.size();) {

@@ -147,8 +147,7 @@ TEST(Runda, KoniecWejsciaPrzerywaRundeBezKlawisza)
 TEST(Runda, KoniecWejsciaWRundzieKonczyGreBanerem)
 {
     const std::string wyjscie = testowa::uruchom("1\n50\n", [] { gra(); });
-    EXPECT_EQ(wyjscie, cp852(oczekiwane::baner + oczekiwane::menu + otwarcie("od 1 do 100") + zaMala
-                             + oczekiwane::ekran));
+    EXPECT_EQ(wyjscie, cp852(oczekiwane::baner + oczekiwane::menu + otwarcie("od 1 do 100") + zaMala + oczekiwane::ekran));
 }
 
 TEST(Runda, KlawiaturaZnikaPrzyOstatnimKlawiszuIGraSieKonczy)
@@ -156,8 +155,7 @@ TEST(Runda, KlawiaturaZnikaPrzyOstatnimKlawiszuIGraSieKonczy)
     testowa::Konsola bezKlawiatury;
     bezKlawiatury.bezKlawiatury = true;
     const std::string wyjscie = testowa::uruchom("1\n85\n0\n", gra, bezKlawiatury);
-    EXPECT_EQ(wyjscie, cp852(oczekiwane::baner + oczekiwane::menu + otwarcie("od 1 do 100") + brawo(1) + bonus
-                             + oczekiwane::ekran));
+    EXPECT_EQ(wyjscie, cp852(oczekiwane::baner + oczekiwane::menu + otwarcie("od 1 do 100") + brawo(1) + bonus + oczekiwane::ekran));
 }
 
 TEST(Runda, MenuPodajeArgumentyTrybow)

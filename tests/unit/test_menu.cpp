@@ -31,7 +31,15 @@ TEST(Menu, ZlyWyborPokazujeKomunikatNaSekundeIMenuOdNowa)
 {
     // What is no number, or too big for one, goes with the rest of its line.
     const std::vector<std::string> zle = {
-        "9", "18", "20", "-1", "-2147483648", "abc 0", "2147483648 0", "99999999999999999999", "+ 0",
+        "9",
+        "18",
+        "20",
+        "-1",
+        "-2147483648",
+        "abc 0",
+        "2147483648 0",
+        "99999999999999999999",
+        "+ 0",
     };
     for (const std::string& wybor : zle) {
         SCOPED_TRACE(wybor);

@@ -150,10 +150,8 @@ TEST(WlasnyTryb, KoniecWejsciaPrzyKazdymPytaniuKonczyGre)
         {"5\nt\n", czyZnika + oczekiwane::ekran + ileSekund},
         {"5\nt\n99\n", czyZnika + oczekiwane::ekran + ileSekund + zaDuzo + ileSekund},
         {"5\nt\n1\n", czyZnika + oczekiwane::ekran + ileSekund + oczekiwane::ekran + dolna("0")},
-        {"5\nn\n3\n", czyZnika + oczekiwane::ekran + oczekiwane::ekran + dolna("0") + oczekiwane::ekran
-                          + gorna("32770", "3")},
-        {"5\nn\n3\nabc", czyZnika + oczekiwane::ekran + oczekiwane::ekran + dolna("0") + oczekiwane::ekran
-                             + gorna("32770", "3") + oczekiwane::dziesietny},
+        {"5\nn\n3\n", czyZnika + oczekiwane::ekran + oczekiwane::ekran + dolna("0") + oczekiwane::ekran + gorna("32770", "3")},
+        {"5\nn\n3\nabc", czyZnika + oczekiwane::ekran + oczekiwane::ekran + dolna("0") + oczekiwane::ekran + gorna("32770", "3") + oczekiwane::dziesietny},
     };
     for (const auto& [wejscie, pytania] : przypadki) {
         SCOPED_TRACE(wejscie);

@@ -77,7 +77,7 @@ void powiedzOBledzie(const std::string& cp852, DWORD blad)
 {
     wchar_t* powod = nullptr;
     FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, blad, 0, reinterpret_cast<wchar_t*>(&powod), 0, nullptr);
+                   nullptr, blad, 0, reinterpret_cast<wchar_t*>(&powod), 0, nullptr);
     std::string linia = "kolbrat: " + cp852 + ": ";
     if (powod != nullptr) {
         char bajty[512];
