@@ -77,9 +77,10 @@ budowane() {
 }
 
 # What a build and its tests need is what the Debian build needs (g++ and
-# make are build-essential there), and the lint of a git checkout.
+# make are build-essential there), and the lint and style checks of a git
+# checkout.
 BUDOWA="g++ make $(budowane nocheck)"
-TESTOWE="g++ make $(budowane) shellcheck pyflakes3"
+TESTOWE="g++ make $(budowane) shellcheck pyflakes3 clang-format"
 WINDOWS="$TESTOWE g++-mingw-w64-x86-64-posix wine wine64 icoutils python3-pefile unzip"
 # The browser tests, and Orca reading the page (tests/web/orca/hear.sh).
 WEB="cmake make emscripten librsvg2-bin gzip python3 python3-pyte python3-selenium chromium chromium-driver
