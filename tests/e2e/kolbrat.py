@@ -12,6 +12,7 @@ import re
 import resource
 import select
 import shlex
+import signal
 import subprocess
 import termios
 import time
@@ -155,6 +156,11 @@ class Sesja:
         def start():
             # No core files of the signal tests in the source tree.
             resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
+            # The game starts as from a terminal's shell, with the signals at
+            # their defaults: a suite run in the background of a script
+            # has SIGINT and SIGQUIT ignored, which the game would keep.
+            for numer in (signal.SIGINT, signal.SIGQUIT, signal.SIGHUP, signal.SIGTERM):
+                signal.signal(numer, signal.SIG_DFL)
             if tryb == TERMINAL:
                 fcntl.ioctl(0, termios.TIOCSCTTY, 0)
             if przed_startem is not None:
