@@ -315,6 +315,16 @@ class Sesja:
         self.odczytane = len(self.zapis)
         return kawalek, self.proces.wait()
 
+    def tytul(self, oczekiwany, limit=5):
+        """Reads on until the window's title is the one expected, for at most
+        the limit; returns the title. Wine's console may draw what the game
+        did last a moment after the game has ended."""
+        koniec = time.monotonic() + limit
+        while self.widok.tytul() != oczekiwany and time.monotonic() < koniec:
+            if self._doczytaj(koniec - time.monotonic()) is None:
+                break
+        return self.widok.tytul()
+
     def bledy(self):
         """What the game wrote on standard error, once it has ended; through
         pipes, or on a terminal with osobne_bledy."""
