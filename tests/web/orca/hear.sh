@@ -32,6 +32,23 @@ trap cleanup EXIT
 trap 'exit 1' INT TERM
 t() { date +%s.%N; }
 T0=$(t)
+# until SECONDS WHAT COMMAND...: runs COMMAND every 0.1 s until it succeeds; after SECONDS
+# by the clock (not a count of tries, which a loaded machine stretches) it says WHAT did
+# not come up, with the end of the run's logs, and ends the run with status 3.
+until_up() {
+  local end=$(( $(date +%s) + $1 )) what=$2; shift 2
+  until "$@" 2>/dev/null; do
+    if (( $(date +%s) >= end )); then
+      echo "hear.sh: $what did not come up within $1 s" >&2
+      for f in "$R"/orca.out "$R"/speechd.out "$R"/atspi.log "$R"/chrome.log; do
+        [ -s "$f" ] && { echo "--- ${f##*/}" >&2; tail -5 "$f" >&2; }
+      done
+      exit 3
+    fi
+    sleep 0.1
+  done
+}
+READY=${READY_S:-60}
 
 export HOME=$R/home XDG_RUNTIME_DIR=$R/xdg
 mkdir -p $HOME/.config/speech-dispatcher $XDG_RUNTIME_DIR/speech-dispatcher $R/orcaprefs $R/sdlog
@@ -59,18 +76,18 @@ export ORCA_TRANSCRIPT=$R/speech.tsv
 # 1. X server on a free display
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>$R/display 2>$R/xvfb.log &
 PIDS+=($!)
-for i in $(seq 50); do [ -s $R/display ] && break; sleep 0.1; done
+until_up $READY "the X server" test -s $R/display
 DISPLAY=:$(head -1 $R/display)
 export DISPLAY
 # 2. private D-Bus session bus
 dbus-daemon --session --nofork --address=unix:path=$R/session_bus >$R/dbus.log 2>&1 &
 PIDS+=($!)
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$R/session_bus
-for i in $(seq 50); do [ -S $R/session_bus ] && break; sleep 0.1; done
+until_up $READY "the D-Bus session bus" test -S $R/session_bus
 # 3. AT-SPI bus (the registry daemon is D-Bus-activated on it)
 /usr/libexec/at-spi-bus-launcher --launch-immediately >$R/atspi.log 2>&1 &
 PIDS+=($!)
-for i in $(seq 50); do busctl --user status org.a11y.Bus >/dev/null 2>&1 && break; sleep 0.1; done
+until_up $READY "the accessibility bus" busctl --user status org.a11y.Bus
 busctl --user set-property org.a11y.Bus /org/a11y/bus org.a11y.Status IsEnabled b true
 # 4. speech-dispatcher in the foreground on Orca's default socket
 speech-dispatcher -s -t 0 -c unix_socket -S $XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock \
@@ -80,13 +97,13 @@ PIDS+=($!)
 DBG=$R/orca-debug.txt
 /usr/bin/orca -u $R/orcaprefs --debug-file=$DBG >$R/orca.out 2>&1 &
 PIDS+=($!)
-for i in $(seq 200); do grep -q "	speak	" $ORCA_TRANSCRIPT 2>/dev/null && break; sleep 0.1; done
+until_up $READY "Orca (its first utterance)" grep -q "	speak	" $ORCA_TRANSCRIPT
 T_ORCA=$(t)
 # optional web server
 if [ -n "$SERVE" ]; then
   (cd "$SERVE" && exec python3 -m http.server $PORT --bind 127.0.0.1 >$R/http.log 2>&1) &
   PIDS+=($!)
-  for i in $(seq 50); do curl -s -o /dev/null 127.0.0.1:$PORT/ && break; sleep 0.1; done
+  until_up $READY "the web server on port $PORT" curl -s -o /dev/null 127.0.0.1:$PORT/
 fi
 # 6. Chromium (headed, on Xvfb) as a single-page "app" window; no translate bubble
 mkdir -p $R/chrome/Default
@@ -99,7 +116,7 @@ chromium "${SANDBOX[@]}" --force-renderer-accessibility --app="$URL" \
   --disable-features=Translate --password-store=basic --window-position=0,0 \
   --window-size=1280,1024 >$R/chrome.log 2>&1 &
 PIDS+=($!); disown $!
-for i in $(seq 300); do grep -Eq "${LOADED_RE:-Finished loading|Ukończono wczytywanie}" $ORCA_TRANSCRIPT 2>/dev/null && break; sleep 0.1; done
+until_up $READY "the page, as Orca announces it (LOADED_RE)" grep -Eq "${LOADED_RE:-Finished loading|Ukończono wczytywanie}" $ORCA_TRANSCRIPT
 T_LOAD=$(t)
 sleep "$WAIT"
 for a in "$@"; do
