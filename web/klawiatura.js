@@ -4,6 +4,7 @@
 // keypad of touch screens. Everything goes to the line editor; the input
 // itself never holds more than a phone's keyboard is still composing.
 import * as edytor from "./edytor.js";
+import * as widok from "./widok.js";
 
 const wpis = document.getElementById("wpis");
 const gra = document.getElementById("gra");
@@ -21,16 +22,48 @@ const BEZ_DOMYSLNEJ = new Set(["ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight"
   "Insert", "Escape"]);
 
 wpis.addEventListener("keydown", (zdarzenie) => {
-  if (zdarzenie.isComposing || zdarzenie.ctrlKey || zdarzenie.metaKey || zdarzenie.altKey) return;
-  const klawisz = zdarzenie.key;
-  if (klawisz in EDYCJA) {
-    zdarzenie.preventDefault();
-    edytor.wpisz(EDYCJA[klawisz]);
-  } else if (klawisz.length > 1 && !POMIJANE.has(klawisz)) {
-    if (BEZ_DOMYSLNEJ.has(klawisz)) zdarzenie.preventDefault();
-    edytor.nacisnij(klawisz);
-  }
+  if (!zdarzenie.isComposing) klawiszGry(zdarzenie, false);
 });
+
+// A key typed while the focus is on nothing that takes text (the page
+// itself after Tab, or in a screen reader's browse mode) is the game's
+// too, and the focus goes back to the input. A button keeps its own Enter
+// and Space.
+document.addEventListener("keydown", (zdarzenie) => {
+  const cel = zdarzenie.target;
+  if (cel === wpis || cel.isContentEditable || cel.closest?.("input, textarea, select")) return;
+  if (cel.closest?.("button") && (zdarzenie.key === "Enter" || zdarzenie.key === " ")) return;
+  if (klawiszGry(zdarzenie, true)) wpis.focus({ preventScroll: true });
+});
+
+// Hands the game a key of its own: one that edits the line or names itself,
+// and with znaki one that types a character too (the input's characters
+// come as its input events). Whether it was one.
+function klawiszGry(zdarzenie, znaki) {
+  if (zdarzenie.ctrlKey || zdarzenie.metaKey || zdarzenie.altKey) return false;
+  const klawisz = zdarzenie.key;
+  if (klawisz in EDYCJA || (znaki && jedenZnak(klawisz))) {
+    zdarzenie.preventDefault();
+    podaj(EDYCJA[klawisz] ?? klawisz);
+  } else if (!jedenZnak(klawisz) && !POMIJANE.has(klawisz)) {
+    if (BEZ_DOMYSLNEJ.has(klawisz)) zdarzenie.preventDefault();
+    widok.doKursora();
+    edytor.nacisnij(klawisz);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+function jedenZnak(klawisz) {
+  return [...klawisz].length === 1;
+}
+
+// What a key or the keypad types: the cursor comes into view with it.
+function podaj(tekst) {
+  widok.doKursora();
+  edytor.wpisz(tekst);
+}
 
 // Characters typed or pasted; a phone's keyboard that composes a word is
 // left to finish it (its events cannot be cancelled), then taken from the
@@ -38,17 +71,17 @@ wpis.addEventListener("keydown", (zdarzenie) => {
 wpis.addEventListener("beforeinput", (zdarzenie) => {
   if (!zdarzenie.cancelable) return;
   zdarzenie.preventDefault();
-  if (zdarzenie.inputType === "deleteContentBackward") edytor.wpisz("\x7f");
+  if (zdarzenie.inputType === "deleteContentBackward") podaj("\x7f");
   else if (zdarzenie.inputType.startsWith("insert"))
-    edytor.wpisz(zdarzenie.data ?? zdarzenie.dataTransfer?.getData("text/plain") ?? "");
+    podaj(zdarzenie.data ?? zdarzenie.dataTransfer?.getData("text/plain") ?? "");
 });
 wpis.addEventListener("input", (zdarzenie) => {
   if (zdarzenie.isComposing || wpis.value === "") return;
-  edytor.wpisz(wpis.value);
+  podaj(wpis.value);
   wpis.value = "";
 });
 wpis.addEventListener("compositionend", () => {
-  edytor.wpisz(wpis.value);
+  podaj(wpis.value);
   wpis.value = "";
 });
 
@@ -62,7 +95,7 @@ gra.addEventListener("click", () => {
 // raises no system keyboard of its own: the "klawiatura" key asks for it.
 klawiatura.addEventListener("click", (zdarzenie) => {
   const przycisk = zdarzenie.target.closest("button[data-klawisz]");
-  if (przycisk) edytor.wpisz(EDYCJA[przycisk.dataset.klawisz] ?? przycisk.dataset.klawisz);
+  if (przycisk) podaj(EDYCJA[przycisk.dataset.klawisz] ?? przycisk.dataset.klawisz);
 });
 
 function ustawKlawiatureSystemowa(wlaczona) {

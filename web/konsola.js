@@ -6,7 +6,7 @@
 import * as edytor from "./edytor.js";
 import * as klawiatura from "./klawiatura.js";
 import * as widok from "./widok.js";
-import "./offline.js";
+import * as offline from "./offline.js";
 
 // Code page 852, bytes 0x80 to 0xFF: the game writes its letters so.
 const CP852 =
@@ -47,6 +47,8 @@ const strona = window.kolbratStrona;
 const tytulStrony = document.title;
 const jeszcze = document.getElementById("jeszcze");
 let skonczona = false;
+// Whether the player has typed anything the game took yet.
+let ruszona = false;
 // What is left of a line the game has begun to read.
 let reszta = new Uint8Array(0);
 
@@ -55,6 +57,8 @@ edytor.ustaw(widok.pisz);
 // After choice 0, a new game is a fresh load of the page, from the
 // browser's copy when it has one.
 jeszcze.addEventListener("click", () => window.location.reload());
+// A new build loads by itself at the first menu and after the game.
+offline.przyNowejWersji(() => skonczona || !ruszona);
 
 window.Module = {
   konsola: {
@@ -70,6 +74,7 @@ window.Module = {
       if (reszta.length === 0) {
         widok.pokaz();
         const tekst = await edytor.wiersz();
+        ruszona = true;
         widok.dopisz(tekst);
         reszta = naBajty(tekst);
       }
@@ -80,19 +85,23 @@ window.Module = {
     async klawisz() {
       widok.pokaz();
       await edytor.klawisz();
+      ruszona = true;
     },
     async pauza(milisekundy) {
       widok.pokaz();
+      widok.wPorzadku();
       await new Promise((dalej) => setTimeout(dalej, milisekundy));
     },
+    // The game's first call, at its start.
     tytul(tytul) {
-      strona.zaczeta = true;
+      strona.zacznij();
       document.title = tytul;
     },
     koniec() {
       widok.pokaz();
       skonczona = true;
       edytor.wstrzymaj();
+      widok.zatrzymaj();
       klawiatura.schowaj();
       document.title = tytulStrony;
       jeszcze.hidden = false;

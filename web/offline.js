@@ -2,10 +2,37 @@
 // The whole site kept by the browser: installable, and playable offline on
 // the next visit (sw.js keeps it). Each visit asks whether a new build has
 // come, which its worker then puts in the old one's place.
+
+const NOWA = "Jest nowa wersja gry. Odśwież stronę, by w nią zagrać.";
+let bezPrzerwy = () => false;
+
+// mozna() says whether loading the page again now would cut no game short:
+// a new build that comes then is loaded at once, else it is announced.
+export function przyNowejWersji(mozna) {
+  bezPrzerwy = mozna;
+}
+
 if ("serviceWorker" in navigator) {
-  window.addEventListener("load", () => {
-    navigator.serviceWorker.register("sw.js")
-      .then((rejestracja) => rejestracja.update())
-      .catch((powod) => console.warn("Kolbrat offline: " + powod));
+  // A worker that takes over from another brings a new build; the first
+  // visit's worker brings the same page.
+  let obecny = navigator.serviceWorker.controller;
+  navigator.serviceWorker.addEventListener("controllerchange", () => {
+    const poprzedni = obecny;
+    obecny = navigator.serviceWorker.controller;
+    if (!poprzedni) return;
+    if (bezPrzerwy()) window.location.reload();
+    else window.kolbratStrona.wiesc(NOWA);
   });
+  window.addEventListener("load", () => {
+    navigator.serviceWorker.register("sw.js").then(
+      (rejestracja) => rejestracja.update().catch(bezSieci),
+      (powod) => console.warn("Kolbrat offline: " + powod));
+  });
+}
+
+// Offline, the question of a new build has no answer, and the copy plays:
+// only an update that failed with the server there is worth a word.
+function bezSieci(powod) {
+  fetch("sw.js", { method: "HEAD", cache: "no-store" })
+    .then(() => console.warn("Kolbrat offline: " + powod), () => {});
 }

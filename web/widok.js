@@ -28,6 +28,19 @@ let porcja = "";
 // unfinished.
 let niedokonczona = null;
 let wiersze = [""];
+// As a terminal's scrollback, the log keeps only its last lines since the
+// clear: a long paste answered line by line would otherwise grow the page,
+// and every layout of it, without end. dodania holds the log's additions
+// with the lines each shows, oldest first, from pierwsze on.
+const HISTORIA = 2000;
+let dodania = [];
+let pierwsze = 0;
+let wLogu = 0;
+// Where the view goes at the next frame: to the top of an addition taller
+// than the view, so that a new screen is read from its first line, or
+// (null) to the cursor.
+let cel = null;
+let przewijanie = 0;
 
 export function dopisz(tekst) {
   porcja += tekst;
@@ -37,6 +50,9 @@ export function wyczysc() {
   porcja = "";
   wiersze = [""];
   niedokonczona = null;
+  dodania = [];
+  pierwsze = 0;
+  wLogu = 0;
   dziennik.replaceChildren();
   nowyWiersz.append(pisane);
 }
@@ -52,6 +68,7 @@ export function pokaz() {
   porcja = "";
   wiersze[wiersze.length - 1] += czesci[0];
   for (let i = 1; i < czesci.length; i++) wiersze.push(czesci[i]);
+  if (wiersze.length > 2 * HISTORIA) wiersze = wiersze.slice(-HISTORIA);
 
   const dodane = document.createElement("div");
   if (niedokonczona && czesci[0] !== "") {
@@ -69,13 +86,56 @@ export function pokaz() {
   dziennik.append(dodane);
   niedokonczona = czesci.length > 0 && czesci[czesci.length - 1] !== "" ? dodane : null;
   (niedokonczona || nowyWiersz).append(pisane);
-  doKursora();
+  zapamietaj(dodane, czesci.length);
+  przewin(dodane);
 }
 
 // The line the player is typing, after the cursor's place.
 export function pisz(tekst) {
-  if (linia.textContent !== tekst) linia.textContent = tekst;
+  if (linia.textContent === tekst) return;
+  linia.textContent = tekst;
   doKursora();
+}
+
+// A key typed or tapped: the cursor comes into view.
+export function doKursora() {
+  przewin(null);
+}
+
+// The game has ended: the cursor stands still.
+export function zatrzymaj() {
+  gra.classList.add("skonczona");
+}
+
+function zapamietaj(dodane, ile) {
+  dodania.push([dodane, ile]);
+  wLogu += ile;
+  while (wLogu - dodania[pierwsze][1] >= HISTORIA && dodania[pierwsze][0] !== niedokonczona) {
+    const [najstarsze, jego] = dodania[pierwsze++];
+    najstarsze.remove();
+    wLogu -= jego;
+  }
+  if (pierwsze > HISTORIA) {
+    dodania = dodania.slice(pierwsze);
+    pierwsze = 0;
+  }
+}
+
+// Scrolls once a frame, however many additions came in it: each scroll
+// lays out the whole log.
+function przewin(dokad) {
+  cel = dokad;
+  if (przewijanie === 0) przewijanie = requestAnimationFrame(wPorzadku);
+}
+
+// Before a pause the view is laid out at once, so that the pause is all
+// the player's, however long the layout of a long text takes.
+export function wPorzadku() {
+  cancelAnimationFrame(przewijanie);
+  przewijanie = 0;
+  const gorny = cel && cel.isConnected ? cel.offsetTop - dziennik.offsetTop : null;
+  if (gorny !== null && gra.scrollHeight - gorny > gra.clientHeight) gra.scrollTop = gorny;
+  else gra.scrollTop = gra.scrollHeight;
 }
 
 function bezPodzialu(tekst) {
@@ -100,10 +160,6 @@ function dlaCzytnika(tekst) {
   element.className = "dla-czytnika";
   element.textContent = tekst;
   return element;
-}
-
-function doKursora() {
-  gra.scrollTop = gra.scrollHeight;
 }
 
 // The screen as an 80-column console of 25 rows shows it, with the line

@@ -33,12 +33,14 @@ class Serwer:
     does), with an ETag that a browser revalidates with, 404 for the files
     named in brakujace, and other bytes for the files given in zamiast (a
     pair of bytes and type for a file served as another type, as a host's
-    catch-all page is). Every request is kept in zadania: its path, status
-    and the bytes sent."""
+    catch-all page is); the requests for the files named in wstrzymane are
+    taken and never answered, until the server closes. Every request is
+    kept in zadania: its path, status and the bytes sent."""
 
     def __init__(self, katalog, sciezka="/", port=0):
         self.katalog, self.sciezka = katalog, sciezka
-        self.brakujace, self.zamiast = set(), {}
+        self.brakujace, self.zamiast, self.wstrzymane = set(), {}, set()
+        self.zamkniety = threading.Event()
         self.zadania = []
         self.polaczenia = set()
         serwer = self
@@ -70,6 +72,9 @@ class Serwer:
         sciezka = urllib.parse.urlsplit(zadanie.path).path
         nazwa = sciezka[len(self.sciezka):] or "index.html"
         plik = os.path.join(self.katalog, nazwa)
+        if nazwa in self.wstrzymane:
+            self.zamkniety.wait()
+            return
         if (not sciezka.startswith(self.sciezka) or nazwa in self.brakujace or "/" in nazwa
                 or not (nazwa in self.zamiast or os.path.isfile(plik))):
             return self.odpowiedz(zadanie, sciezka, 404, {"Content-Type": "text/plain"}, b"404\n")
@@ -101,6 +106,7 @@ class Serwer:
 
     def zamknij(self):
         """The server gone, with the connections the browser keeps open."""
+        self.zamkniety.set()
         self.serwer.shutdown()
         self.serwer.server_close()
         for polaczenie in list(self.polaczenia):
@@ -112,9 +118,11 @@ TYPY = {".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=ut
         ".svg": "image/svg+xml", ".webmanifest": "application/manifest+json"}
 
 
-def przegladarka():
-    """Headless Chromium with its console's messages kept for the test."""
+def przegladarka(ladowanie="normal"):
+    """Headless Chromium with its console's messages kept for the test;
+    with ladowanie "none", its driver waits for no page to load."""
     opcje = webdriver.ChromeOptions()
+    opcje.page_load_strategy = ladowanie
     opcje.binary_location = os.environ.get("CHROMIUM") or shutil.which("chromium") or "/usr/bin/chromium"
     profil = tempfile.mkdtemp(prefix="kolbrat-chromium-")
     # The machine's network is closed: nothing of the browser's own may call out.
@@ -131,11 +139,15 @@ def przegladarka():
     return driver
 
 
-def czekaj(warunek, opis, limit=10):
-    """Waits until warunek() gives something true, and returns it."""
+def czekaj(warunek, opis, limit=10, bledy=()):
+    """Waits until warunek() gives something true, and returns it; the
+    exceptions named in bledy count as false."""
     koniec = time.monotonic() + limit
     while True:
-        wynik = warunek()
+        try:
+            wynik = warunek()
+        except bledy:
+            wynik = None
         if wynik:
             return wynik
         if time.monotonic() > koniec:

@@ -5,10 +5,11 @@ browser without WebAssembly, the page's own code failing mid-game. The
 player reads why, in Polish, in place of the game, within 5 seconds, and
 the keypad goes."""
 
+import shutil
 import unittest
 
 from ekrany import BANER, MENU, na_ekranie
-from strona import Strona, TestStrony, emuluj
+from strona import Strona, TestStrony, emuluj, przegladarka
 
 NIE_DOTARL = ("Nie udało się wczytać gry (plik %s nie dotarł albo jest uszkodzony). "
               "Sprawdź połączenie z siecią i odśwież stronę.")
@@ -16,6 +17,12 @@ BEZ_WASM = ("Ta przeglądarka nie obsługuje WebAssembly, bez którego gra nie d
             "Otwórz stronę w nowszej przeglądarce.")
 NIE_RUSZYLA = "Gra nie uruchomiła się. Odśwież stronę, by spróbować jeszcze raz."
 PRZERWANA = "Gra przerwała działanie z powodu błędu. Odśwież stronę, by zagrać od nowa."
+
+WCZYTUJE = "Gra wciąż się wczytuje. Jeśli nic się nie zmienia, sprawdź połączenie z siecią i odśwież stronę."
+WCZYTUJE_WIDAC = """
+    const wiesc = document.getElementById('wiesc');
+    return wiesc && !wiesc.hidden && wiesc.querySelector('button').textContent === 'Odśwież stronę'
+      && document.getElementById('wiesc-tekst').textContent;"""
 
 # What a host answers for a file it does not have, with its own status 200.
 STRONA_HOSTA = (b"<!DOCTYPE html><html lang=\"en\"><head><title>Not found</title></head>"
@@ -65,6 +72,23 @@ class BezGry(TestStrony):
             with self.subTest(nazwa):
                 self.serwer.brakujace, self.serwer.zamiast = brakujace, zamiast
                 self.assertEqual(self.komunikat(), komunikat)
+
+    def test_skrypt_ktorego_serwer_nie_wysyla(self):
+        # The request taken and never answered: the page's load never comes,
+        # and the player is told that the game is still loading.
+        self.driver.quit()
+        self.driver = przegladarka("none")
+        self.addCleanup(shutil.rmtree, self.driver.profil, ignore_errors=True)
+        self.addCleanup(self.driver.quit)
+        for plik in ("widok.js", "kolbrat.js"):
+            with self.subTest(plik):
+                self.od_nowa()
+                self.serwer.wstrzymane = {plik}
+                try:
+                    self.strona = Strona(self.driver, self.serwer.adres)
+                    self.assertEqual(self.strona.czekaj_az(WCZYTUJE_WIDAC, limit=12), WCZYTUJE)
+                finally:
+                    self.serwer.wstrzymane = set()
 
     def test_przegladarka_bez_webassembly(self):
         self.assertEqual(self.komunikat("delete window.WebAssembly;"), BEZ_WASM)

@@ -59,6 +59,27 @@ class Rozmiar(TestStrony):
                 powiekszony = self.zmierz(szerokosc // 2, wysokosc // 2, 2)
                 self.assertGreaterEqual(powiekszony / wlasny, 0.8, (wlasny, powiekszony))
 
+    def test_wszystko_rosnie_z_czcionka_przegladarki(self):
+        # The browser's default font raised from 16 to 24 px: the text, the
+        # keypad's labels and its keys grow with it.
+        rozmiary = """
+            const styl = (e) => getComputedStyle(e);
+            const przycisk = document.querySelector('#klawiatura button');
+            const r = przycisk.getBoundingClientRect();
+            return [parseFloat(styl(document.getElementById('gra')).fontSize), parseFloat(styl(przycisk).fontSize),
+                    r.width, r.height, parseFloat(styl(document.getElementById('klawiatura')).gap)];"""
+        emuluj(self.driver, 390, 844, 3, dotyk=True)
+        przed = self.zmierzone(rozmiary, 16)
+        po = self.zmierzone(rozmiary, 24)
+        for nazwa, a, b in zip(("text", "key label", "key width", "key height", "gap"), przed, po):
+            with self.subTest(nazwa):
+                self.assertGreaterEqual(b / a, 1.3, (a, b))
+
+    def zmierzone(self, skrypt, czcionka):
+        self.driver.execute_cdp_cmd("Page.setFontSizes", {"fontSizes": {"standard": czcionka, "fixed": czcionka}})
+        self.driver.execute_async_script("requestAnimationFrame(() => setTimeout(arguments[0]))")
+        return self.driver.execute_script(skrypt)
+
 
 if __name__ == "__main__":
     unittest.main()

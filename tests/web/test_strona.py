@@ -5,9 +5,11 @@ text and a screen reader hears it."""
 import time
 import unittest
 
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-from ekrany import (BANER, CZY_ZNIKA, EKRAN, JAK_GRAC, MENU, PONOWNIE, ZA_DUZA, ZA_MALA, ZLY_WYBOR, na_ekranie,
+from ekrany import (BANER, CZY_ZNIKA, DZIESIETNY, EKRAN, JAK_GRAC, MENU, PONOWNIE, ZA_DUZA, ZA_MALA, ZLY_WYBOR, na_ekranie,
                     otwarcie)
 from gracz import zgaduj_na_ekranie
 from strona import TestStrony
@@ -114,6 +116,39 @@ class GraWPrzegladarce(TestStrony):
         self.strona.ekran(na_ekranie(BANER + MENU + dlugi + "\n" + ZLY_WYBOR), limit=60)
         self.strona.ekran(na_ekranie(EKRAN + JAK_GRAC))
 
+    def test_tysiace_wklejonych_wierszy_odpowiedziane_a_dziennik_ograniczony(self):
+        # 16,000 guesses pasted in a round, each answered; the log keeps a
+        # terminal's scrollback of them, and the next key shows at once.
+        self.strona.pisz("1\r")
+        tekst = otwarcie(1, 100)
+        self.strona.ekran(na_ekranie(tekst))
+        self.strona.wklej("101\n" * 16_000)
+        tekst += ("101\n" + ZA_DUZA + PONOWNIE) * 16_000
+        self.strona.ekran(na_ekranie(tekst), limit=60)
+        wiersze = self.driver.execute_script("return document.getElementById('dziennik').textContent.split('\\n').length")
+        self.assertLess(wiersze, 2_500)
+        self.strona.pisz("5")
+        self.strona.ekran(na_ekranie(tekst + "5"), limit=2)
+
+    def test_klawisze_bez_fokusu_w_polu_trafiaja_do_gry(self):
+        pusty = "return getComputedStyle(document.getElementById('kursor')).backgroundColor"
+        pelny = self.driver.execute_script(pusty)
+        for nazwa, odejdz in (("blur", lambda: self.driver.execute_script("document.activeElement.blur()")),
+                              ("Tab", lambda: self.strona.pisz(Keys.TAB))):
+            with self.subTest(nazwa):
+                odejdz()
+                self.assertNotEqual(self.driver.execute_script("return document.activeElement.id"), "wpis")
+                # The cursor is hollow, as in a window without the focus.
+                self.assertNotEqual(self.driver.execute_script(pusty), pelny)
+                self.strona.pisz("1\r")
+                self.strona.ekran(na_ekranie(otwarcie(1, 100)))
+                self.assertEqual(self.driver.execute_script("return document.activeElement.id"), "wpis")
+                self.assertEqual(self.driver.execute_script(pusty), pelny)
+                self.otworz(START)
+        # A click on the game's text keeps the focus in the input.
+        ActionChains(self.driver).click(self.driver.find_element(By.ID, "gra")).perform()
+        self.assertEqual(self.driver.execute_script("return document.activeElement.id"), "wpis")
+
     def test_runda_po_polowie_z_wskazowek_na_ekranie(self):
         self.strona.pisz("1\r")
         self.strona.ekran(na_ekranie(otwarcie(1, 100)))
@@ -195,6 +230,18 @@ class CzytnikEkranu(TestStrony):
                                   przed)
             self.assertEqual(self.strona.dodane()[-1], strzal + "\n" + wskazowka + PONOWNIE)
         self.assertTrue(any(ZA_MALA.strip() in tekst for tekst in self.teksty()))
+
+    def test_odpowiedz_i_to_co_gra_na_nia_mowi_slychac_osobno(self):
+        # Where the question leaves the answer on its line, the answer as
+        # the reader gets it keeps its space before the game's reply.
+        self.otworz(START)
+        self.strona.pisz("1\r")
+        self.strona.ekran(na_ekranie(otwarcie(1, 100)))
+        self.strona.pisz("abc\r")
+        self.strona.ekran(na_ekranie(otwarcie(1, 100) + "abc\n" + DZIESIETNY))
+        self.strona.pisz("101\r")
+        self.strona.ekran(na_ekranie(otwarcie(1, 100) + "abc\n" + DZIESIETNY + "101\n" + ZA_DUZA + PONOWNIE))
+        self.assertIn("101 " + ZA_DUZA.strip(), "".join(self.teksty()))
 
     def test_zatarta_wskazowka_znika_z_drzewa(self):
         self.otworz(START)

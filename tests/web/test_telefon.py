@@ -30,6 +30,20 @@ POLOZENIE = """
     return { kursor: prostokat('kursor'), klawiatura: prostokat('klawiatura'), okno: [innerWidth, innerHeight] };"""
 
 
+WIDAC = """
+    const wezly = document.createTreeWalker(document.getElementById('dziennik'), NodeFilter.SHOW_TEXT);
+    let wezel;
+    while ((wezel = wezly.nextNode()) && !wezel.data.includes(arguments[0]));
+    const zakres = document.createRange();
+    zakres.setStart(wezel, wezel.data.indexOf(arguments[0]));
+    zakres.setEnd(wezel, wezel.data.indexOf(arguments[0]) + arguments[0].length);
+    const r = zakres.getBoundingClientRect();
+    const widok = document.getElementById('gra').getBoundingClientRect();
+    const klawiatura = document.getElementById('klawiatura').getBoundingClientRect();
+    const podKlawiatura = r.right > klawiatura.left && r.bottom > klawiatura.top;
+    return r.top >= widok.top && r.bottom <= widok.bottom && !podKlawiatura;"""
+
+
 def zachodza(a, b):
     """Whether two rectangles, [left, top, right, bottom], overlap."""
     return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
@@ -130,6 +144,22 @@ class NaTelefonie(TestStrony):
 
 class NaMalymTelefonie(NaTelefonie):
     EKRAN_TELEFONU = (320, 568, 2)
+
+    def test_nowy_ekran_widac_od_gory_a_pytanie_rundy_nad_klawiatura(self):
+        for nazwa, szerokosc, wysokosc in (("portrait", 320, 568), ("landscape", 568, 320)):
+            with self.subTest(nazwa):
+                emuluj(self.driver, szerokosc, wysokosc, 2, dotyk=True)
+                self.otworz(na_ekranie(BANER + MENU))
+                self.assertTrue(self.widac("Witamy w Kolbrat"))
+                self.strona.stukaj("1\r")
+                self.strona.ekran(na_ekranie(otwarcie(1, 100)))
+                self.assertTrue(self.widac("Spróbuj odgadnać"))
+
+    def widac(self, tekst):
+        """Whether the line of the game's text holding tekst is within the
+        game's view, above the keypad, once the page has laid itself out."""
+        self.driver.execute_async_script("requestAnimationFrame(() => requestAnimationFrame(arguments[0]))")
+        return self.driver.execute_script(WIDAC, tekst)
 
 
 del TestStrony
