@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 """What a real screen reader says: Orca, headless, reading the built page
-while the easy round is played with the guesses 101, 102 and 0
-(orca/hear.sh)."""
+while the easy round is played with the guesses 101, 102, 0, abc and 101,
+and the custom mode is asked for 11 seconds (orca/hear.sh)."""
 
 import os
 import socket
@@ -30,11 +30,16 @@ def wypowiedzi(*czynnosci):
     return [wiersz.split("\t", 2)[2].replace("\u2060", "") for wiersz in wynik.stdout.splitlines() if wiersz.split("\t")[1:2] == ["speak"]]
 
 
+def napisane(*wiersze):
+    """Each line typed and Enter pressed, with time for Orca to speak."""
+    return [czynnosc for wiersz in wiersze for czynnosc in ("type:" + wiersz, "key:Return", "sleep:3")]
+
+
 class Orca(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.mowa = wypowiedzi("type:1", "key:Return", "sleep:3", "type:101", "key:Return", "sleep:3",
-                              "type:102", "key:Return", "sleep:3", "type:0", "key:Return", "sleep:3")
+        cls.mowa = wypowiedzi(*napisane("1", "101", "102", "0", "abc", "101"))
+        cls.wlasny = wypowiedzi(*napisane("5", "t", "11"))
 
     def test_menu_czytane_po_kolei_bez_kresek(self):
         menu = [w for w in self.mowa if "Witamy w Kolbrat" in w]
@@ -52,7 +57,15 @@ class Orca(unittest.TestCase):
             "101 Niestety, podana liczba jest za duża. Spróbuj jescze raz:",
             "102 Niestety, podana liczba jest za duża. Spróbuj jescze raz:",
             "0 Niestety, podana liczba jest za mała. Spróbuj jescze raz:",
+            "101 Niestety, podana liczba jest za duża. Spróbuj jescze raz:",
         ])
+
+    def test_odpowiedz_na_pytanie_bez_konca_wiersza_slychac_osobno(self):
+        # The answer typed after "Wprowadź jeszcze raz: " and after the
+        # seconds question, each on the question's line, then the reply.
+        self.assertIn("101 Niestety, podana liczba jest za duża. Spróbuj jescze raz:", self.mowa)
+        self.assertEqual([w for w in self.wlasny if "Tak dużo" in w],
+                         ["11 No co ty? Tak dużo? Podaj liczbę sekund wstrzymania:"])
 
 
 if __name__ == "__main__":
