@@ -180,7 +180,10 @@ class Strona:
     def pisz(self, *klawisze):
         """Keys typed as the player types them, into whatever has the focus:
         a carriage return is the Enter key."""
-        ActionChains(self.driver).send_keys(*(k.replace("\r", Keys.ENTER) for k in klawisze)).perform()
+        if hasattr(self.driver, "klawisze"):
+            self.driver.klawisze("".join(klawisze))
+        else:
+            ActionChains(self.driver).send_keys(*(k.replace("\r", Keys.ENTER) for k in klawisze)).perform()
 
     def za_duze(self, ile, wpisz=None):
         """The easy round opened and guessed ile times with 101, each time
@@ -261,9 +264,12 @@ class TestStrony(unittest.TestCase):
         cls.serwer.zamknij()
 
     def setUp(self):
-        self.driver = przegladarka()
+        self.driver = self.przegladarka()
         self.addCleanup(shutil.rmtree, self.driver.profil, ignore_errors=True)
         self.addCleanup(self.driver.quit)
+
+    def przegladarka(self):
+        return przegladarka()
 
     def tearDown(self):
         self.sprawdz_konsole()

@@ -1,0 +1,124 @@
+# SPDX-License-Identifier: MIT
+"""That the game plays, in each of the three engines players have:
+Chromium, Firefox ESR and WebKit (silniki.py). The cases: the page loaded,
+a whole round, the memory mode's wipe, the custom mode, an information
+screen, choice 0, the service worker and offline, a narrow window."""
+
+import time
+import unittest
+
+import silniki
+from ekrany import BANER, CZY_ZNIKA, EKRAN, JAK_GRAC, MENU, PONOWNIE, ZA_DUZA, dolna, gorna, na_ekranie, otwarcie
+from gracz import zgaduj_na_ekranie
+from strona import Serwer, TestStrony, emuluj
+
+START = na_ekranie(BANER + MENU)
+
+
+class WSilniku(TestStrony):
+    def setUp(self):
+        super().setUp()
+        self.otworz(START)
+
+    def test_menu_z_polskimi_literami_i_tytul(self):
+        self.assertEqual(self.strona.tytul(), "Kolbrat 0.3 Radar Ozovero")
+
+    def test_cala_runda_i_powrot_do_menu(self):
+        self.strona.pisz("1\r")
+        self.strona.ekran(na_ekranie(otwarcie(1, 100)))
+        liczba, _ = zgaduj_na_ekranie(self, self.strona, 1, 100)
+        self.assertTrue(1 <= liczba <= 100)
+        self.strona.pisz("x")
+        self.strona.ekran(na_ekranie(EKRAN + MENU))
+
+    def test_tryb_pamieci_zaciera_wskazowke(self):
+        self.strona.pisz("4\r")
+        self.strona.ekran(na_ekranie(otwarcie(1, 10000)))
+        self.strona.pisz("32769\r")
+        self.strona.ekran(na_ekranie(otwarcie(1, 10000) + "32769\n" + ZA_DUZA))
+        self.strona.ekran(na_ekranie(EKRAN + PONOWNIE), limit=5)
+        self.assertNotIn("za du", self.driver.execute_script("return document.body.textContent"))
+
+    def test_wlasny_tryb(self):
+        for wpis, ekran in (("5", CZY_ZNIKA), ("n", EKRAN + EKRAN + dolna()), ("1", EKRAN + gorna(1)),
+                            ("10", otwarcie(1, 10))):
+            self.strona.pisz(wpis + "\r")
+            self.strona.ekran(na_ekranie(ekran))
+
+    def test_ekran_informacyjny_i_klawisz_do_menu(self):
+        self.strona.pisz("6\r")
+        self.strona.ekran(na_ekranie(EKRAN + JAK_GRAC))
+        self.strona.pisz("x")
+        self.strona.ekran(na_ekranie(EKRAN + MENU))
+
+    def test_zero_konczy_gre(self):
+        self.strona.pisz("0\r")
+        self.strona.ekran(na_ekranie(BANER))
+        self.strona.czekaj_az("return window.kolbrat.ended")
+        self.assertEqual(self.strona.tytul(), "Kolbrat")
+
+    def test_bez_sieci_przy_drugiej_wizycie(self):
+        self.strona.czekaj_az("return navigator.serviceWorker.controller !== null")
+        self.serwer.zamknij()
+        try:
+            self.otworz(START)
+            self.strona.pisz("6\r")
+            self.strona.ekran(na_ekranie(EKRAN + JAK_GRAC))
+        finally:
+            type(self).serwer = Serwer(self.serwer.katalog, self.SCIEZKA, port=self.serwer.port)
+
+    def test_waskie_okno_bez_przewijania_w_bok(self):
+        # As narrow as a small phone, or as the engine's window can be made
+        # (MiniBrowser's stops at about 450 pixels).
+        self.okno(320, 568)
+        okno = self.strona.czekaj_az("return innerWidth <= 480 && innerWidth")
+        time.sleep(0.1)
+        szerokosc, tekst, czcionka = self.driver.execute_script(
+            "const gra = document.getElementById('gra');"
+            "return [document.documentElement.scrollWidth, [gra.scrollWidth, gra.clientWidth],"
+            " parseFloat(getComputedStyle(gra).fontSize)]")
+        self.assertLessEqual(szerokosc, okno)
+        self.assertLessEqual(tekst[0], tekst[1])
+        self.assertGreaterEqual(czcionka, 14)
+
+    def okno(self, szerokosc, wysokosc):
+        if hasattr(self.driver, "okno"):
+            self.driver.okno(szerokosc, wysokosc)
+        else:
+            emuluj(self.driver, szerokosc, wysokosc)
+
+
+class Chromium(WSilniku):
+    pass
+
+
+class Firefox(WSilniku):
+    def przegladarka(self):
+        return silniki.Firefox()
+
+    def sprawdz_konsole(self):
+        self.assertEqual(self.driver.dziennik, [])
+
+
+class WebKit(WSilniku):
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.x = silniki.Xvfb()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.x.zamknij()
+        super().tearDownClass()
+
+    def przegladarka(self):
+        return silniki.WebKit(self.x.ekran)
+
+    def sprawdz_konsole(self):
+        pass
+
+
+del WSilniku, TestStrony
+
+if __name__ == "__main__":
+    unittest.main()
