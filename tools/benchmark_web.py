@@ -7,23 +7,29 @@ copies and ETags as a compressing host serves them:
   has loaded) and with the service worker's fetches (goals: at most
   100 KiB and 200 KiB), as the server counts the bodies it sent;
 - how soon the menu is on screen, from asking for the page, fresh from the
-  server each time: on the loopback and on an emulated slow 4G line (goal:
-  under 1 s); medians of ten loads;
+  server each time: on the loopback and on an emulated slow 4G line with
+  the CPU four times slower, as Lighthouse's mobile profile has them (goal:
+  under 1 s), beside the limit, a static page of the menu's text, and the
+  page without its preloads; medians of ten loads;
+- a paste of 1,000 and of 16,000 guesses in a round, answered (goal: at
+  most 24 times as long for 16 times the lines);
 - Lighthouse's four scores for mobile (goals: performance 98 or more,
   accessibility, best practices and SEO 100), with every audit short of
   full marks named.
 Lighthouse is the one that tools/lighthouse pins; it drives Debian's
 chromium (CHROMIUM, or chromium on PATH)."""
 
+import html
 import json
 import os
+import re
 import shutil
 import statistics
 import subprocess
 import sys
 import time
 
-from ekrany import BANER, MENU, na_ekranie
+from ekrany import BANER, MENU, PONOWNIE, ZA_DUZA, na_ekranie, otwarcie
 from strona import Serwer, Strona, przegladarka
 
 LIGHTHOUSE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lighthouse", "node_modules", "lighthouse",
@@ -58,19 +64,55 @@ def pierwsza_wizyta(adres, serwer):
         shutil.rmtree(driver.profil, ignore_errors=True)
 
 
-def do_menu(driver, adres, siec=None):
-    """The median of ten fresh loads, in ms, until the menu is on screen."""
+def do_menu(driver, adres, siec=None, procesor=1, gotowa=None):
+    """The median of ten fresh loads, in ms, until the menu is on screen
+    (or until the page's script gotowa is true), on the network given and
+    with the CPU slowed down procesor times."""
     driver.execute_cdp_cmd("Network.enable", {})
     driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
     driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
     driver.execute_cdp_cmd("Network.emulateNetworkConditions", siec or {
         "offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+    driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": procesor})
     czasy = []
     for _ in range(10):
         strona = Strona(driver, adres)
-        strona.ekran(na_ekranie(BANER + MENU), limit=30)
+        if gotowa:
+            strona.czekaj_az(gotowa, limit=30)
+        else:
+            strona.ekran(na_ekranie(BANER + MENU), limit=30)
         czasy.append(time.monotonic() - strona.poczatek)
     return statistics.median(czasy) * 1000
+
+
+def granica():
+    """The limit of a page's time to its menu: a static page whose HTML
+    holds the menu's text, as served, and the script that finds it up."""
+    strona = ("<!DOCTYPE html><html lang=\"pl\"><head><meta charset=\"utf-8\"><title>Kolbrat</title>"
+              "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"></head>"
+              "<body><pre>%s</pre></body></html>" % html.escape(BANER + MENU))
+    return ((strona.encode(), "text/html; charset=utf-8"),
+            "return document.body !== null && document.body.textContent.includes('Wyjść')")
+
+
+def bez_preloadow(katalog):
+    """The page as it was before its scripts and the wasm were preloaded:
+    each then waits for the one that imports it."""
+    with open(os.path.join(katalog, "index.html"), encoding="utf-8") as plik:
+        return re.sub(r"\s*<link rel=\"(modulepreload|preload)\"[^>]*>", "", plik.read()).encode()
+
+
+def wklejone(driver, adres, ile):
+    """Seconds from a paste of ile guesses in the easy round to the last
+    answer on screen."""
+    strona = Strona(driver, adres)
+    strona.ekran(na_ekranie(BANER + MENU), limit=30)
+    strona.pisz("1\r")
+    strona.ekran(na_ekranie(otwarcie(1, 100)))
+    poczatek = time.monotonic()
+    strona.wklej("101\n" * ile)
+    strona.ekran(na_ekranie(otwarcie(1, 100) + ("101\n" + ZA_DUZA + PONOWNIE) * ile), limit=600)
+    return time.monotonic() - poczatek
 
 
 def lighthouse(adres):
@@ -102,8 +144,22 @@ def main(katalog):
         driver = przegladarka()
         try:
             print("menu on screen after %.0f ms on the loopback (median of 10)" % do_menu(driver, serwer.adres))
-            print("menu on screen after %.0f ms on slow 4G (median of 10; goal under 1000 ms)"
-                  % do_menu(driver, serwer.adres, WOLNE_4G))
+            gra = do_menu(driver, serwer.adres, WOLNE_4G, 4)
+            statyczna, gotowa = granica()
+            serwer.zamiast = {"granica.html": statyczna}
+            dolna = do_menu(driver, serwer.adres + "granica.html", WOLNE_4G, 4, gotowa)
+            serwer.zamiast = {"index.html": bez_preloadow(katalog)}
+            przed = do_menu(driver, serwer.adres, WOLNE_4G, 4)
+            serwer.zamiast = {}
+            print("menu on screen after %.0f ms on slow 4G with the CPU 4 times slower (median of 10; goal under"
+                  " 1000 ms)%s" % (gra, "" if gra < 1000 else ": PAST ITS GOAL"))
+            print("  a static page of the menu's text, the limit: %.0f ms; the game %.2f times it, and %.2f times"
+                  " without its preloads (%.0f ms)" % (dolna, gra / dolna, przed / dolna, przed))
+            driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 1})
+            tysiac, szesnascie = wklejone(driver, serwer.adres, 1000), wklejone(driver, serwer.adres, 16000)
+            print("1,000 guesses pasted in a round answered in %.2f s, 16,000 in %.2f s: %.1f times (goal at most"
+                  " 24)%s" % (tysiac, szesnascie, szesnascie / tysiac, "" if szesnascie / tysiac <= 24
+                              else ": PAST ITS GOAL"))
         finally:
             driver.quit()
             shutil.rmtree(driver.profil, ignore_errors=True)
