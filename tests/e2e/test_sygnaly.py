@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+import fcntl
 import os
 import shlex
 import tempfile
@@ -72,6 +73,44 @@ class Sygnaly(unittest.TestCase):
                 kod = gra.proces.wait(timeout=10)
                 self.assertLess(time.monotonic() - poczatek, 1.5)
                 self.assertEqual(kod, -numer)
+
+    def test_dwa_sygnaly_przy_wstrzymanym_terminalu_nie_zostawiaja_go_nieblokujacym(self):
+        # The terminal stopped with ^S at the menu, so that the title cannot
+        # be given back, and a second signal while the first is handled: the
+        # terminal the game shares with its shell must be left as it was,
+        # or a script's read after the game fails with EAGAIN.
+        pary = ((signal.SIGTERM, None), (signal.SIGINT, signal.SIGINT), (signal.SIGINT, signal.SIGTERM),
+                (signal.SIGHUP, signal.SIGTERM), (signal.SIGINT, signal.SIGQUIT), (signal.SIGTERM, signal.SIGKILL))
+        for pierwszy, drugi in pary:
+            nazwa = " then ".join(signal.Signals(n).name for n in (pierwszy, drugi) if n is not None)
+            with self.subTest(nazwa), Sesja(TERMINAL, srodowisko=w_jezyku(), tytul="powloka") as gra:
+                gra.czekaj("     0. Wyjść\r\n")
+                gra.pisz("\x13")
+                time.sleep(0.1)
+                poczatek = time.monotonic()
+                gra.sygnal(pierwszy)
+                if drugi is not None:
+                    time.sleep(0.3)
+                    gra.sygnal(drugi)
+                kod = gra.proces.wait(timeout=10)
+                self.assertLess(time.monotonic() - poczatek, 2)
+                self.assertIn(kod, (-pierwszy, -(drugi or pierwszy)))
+                self.assertFalse(fcntl.fcntl(gra.slave, fcntl.F_GETFL) & os.O_NONBLOCK)
+                self.assertEqual(gra.ustawienia(), gra.przed)
+
+    def test_terminal_ktory_rusza_w_ciagu_sekundy_dostaje_tytul_z_powrotem(self):
+        # Stopped with ^S when the signal comes, and going on with ^Q 0.3 s
+        # later: a terminal that is only slow still gets its title back.
+        with Sesja(TERMINAL, srodowisko=w_jezyku(), tytul="powloka") as gra:
+            gra.czekaj("     0. Wyjść\r\n")
+            gra.pisz("\x13")
+            time.sleep(0.1)
+            gra.sygnal(signal.SIGTERM)
+            time.sleep(0.3)
+            gra.pisz("\x11")
+            _, kod = gra.reszta()
+            self.assertEqual(kod, -signal.SIGTERM)
+            self.assertEqual(gra.widok.tytul(), "powloka")
 
     def test_sygnal_zignorowany_przez_uruchamiajacego_zostaje_zignorowany(self):
         for numer in (signal.SIGHUP, signal.SIGINT, signal.SIGQUIT):

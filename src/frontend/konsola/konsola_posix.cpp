@@ -30,7 +30,6 @@
 #include <iostream>
 #include <string>
 
-#include <fcntl.h>
 #include <langinfo.h>
 #include <locale.h>
 #include <poll.h>
@@ -158,36 +157,34 @@ void wylaczSurowy()
 
 // The title given back by a signal handler, with a second at most for it: a
 // terminal that reads nothing (a stalled ssh session at shutdown) must not
-// keep the signal from ending the game. Its descriptor is non-blocking for
-// the while, so that no write waits past the time.
+// keep the signal from ending the game. Each write waits for room first,
+// and the descriptor is never made non-blocking: it is the shell's too,
+// and nothing of the game's may be left on it, not even by SIGKILL.
 void przywrocTytulNaCzas()
 {
     constexpr long limitMs = 1000;
-    const int flagi = fcntl(STDOUT_FILENO, F_GETFL);
-    if (flagi < 0 || fcntl(STDOUT_FILENO, F_SETFL, flagi | O_NONBLOCK) < 0)
-        return;
     timespec poczatek{};
     clock_gettime(CLOCK_MONOTONIC, &poczatek);
     const char* dane = przywrocenieTytulu;
     std::size_t ile = sizeof przywrocenieTytulu - 1;
     while (ile > 0) {
-        const ssize_t zapisane = ::write(STDOUT_FILENO, dane, ile);
-        if (zapisane > 0) {
-            dane += zapisane;
-            ile -= static_cast<std::size_t>(zapisane);
-            continue;
-        }
-        if (zapisane < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
-            break;
         timespec teraz{};
         clock_gettime(CLOCK_MONOTONIC, &teraz);
         const long uplynelo = (teraz.tv_sec - poczatek.tv_sec) * 1000 + (teraz.tv_nsec - poczatek.tv_nsec) / 1000000;
-        if (uplynelo >= limitMs)
-            break;
         pollfd miejsce{STDOUT_FILENO, POLLOUT, 0};
-        poll(&miejsce, 1, static_cast<int>(limitMs - uplynelo));
+        const int gotowe = uplynelo < limitMs ? poll(&miejsce, 1, static_cast<int>(limitMs - uplynelo)) : 0;
+        if (gotowe == 0 || (gotowe < 0 && errno != EINTR) || (miejsce.revents & (POLLERR | POLLHUP | POLLNVAL)))
+            break;
+        if (gotowe < 0)
+            continue;
+        const ssize_t zapisane = ::write(STDOUT_FILENO, dane, ile);
+        if (zapisane < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+            break;
+        if (zapisane > 0) {
+            dane += zapisane;
+            ile -= static_cast<std::size_t>(zapisane);
+        }
     }
-    fcntl(STDOUT_FILENO, F_SETFL, flagi);
 }
 
 // The terminal's modes and, unless it has hung up, its title as they were;
@@ -204,11 +201,19 @@ void przywrocTerminal(bool naCzas = false)
         zapisz(przywrocenieTytulu, sizeof przywrocenieTytulu - 1);
 }
 
-void ustawObsluge(int numer, void (*obsluga)(int))
+// The signals that end the game.
+constexpr int konczace[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+// With wstrzymane, the ending signals wait while the handler runs: another
+// run of it inside the first would find the terminal half given back.
+void ustawObsluge(int numer, void (*obsluga)(int), bool wstrzymane = false)
 {
     struct sigaction dzialanie {};
     dzialanie.sa_handler = obsluga;
     sigemptyset(&dzialanie.sa_mask);
+    if (wstrzymane)
+        for (const int inny : konczace)
+            sigaddset(&dzialanie.sa_mask, inny);
     dzialanie.sa_flags = SA_RESTART;
     sigaction(numer, &dzialanie, nullptr);
 }
@@ -243,12 +248,12 @@ extern "C" void poZatrzymaniu(int)
 }
 
 // A signal its starter ignored stays ignored, as for nohup or a background job.
-void przechwyc(int numer, void (*obsluga)(int))
+void przechwyc(int numer, void (*obsluga)(int), bool wstrzymane = false)
 {
     struct sigaction dzialanie {};
     sigaction(numer, nullptr, &dzialanie);
     if (dzialanie.sa_handler != SIG_IGN)
-        ustawObsluge(numer, obsluga);
+        ustawObsluge(numer, obsluga, wstrzymane);
 }
 
 // ---- Messages -------------------------------------------------------------
@@ -423,8 +428,8 @@ void przygotujKonsole()
         surowe = surowyTryb(zastany);
         przechwyc(SIGTSTP, poZatrzymaniu);
     }
-    for (const int numer : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
-        przechwyc(numer, poSygnale);
+    for (const int numer : konczace)
+        przechwyc(numer, poSygnale, true);
 }
 
 int zamknijKonsole()
