@@ -64,6 +64,10 @@ TEST(Polecenie, OpcjeJakGetoptLongAPomylkaNazwana)
         {{"kolbrat", "foo"}, blad, "kolbrat: zbędny argument \"foo\""},
         {{"kolbrat", ""}, blad, "kolbrat: zbędny argument \"\""},
         {{"kolbrat", "--help", "foo"}, blad, "kolbrat: zbędny argument \"foo\""},
+        // Options end at the first argument, as POSIX has them: no option
+        // after it is looked at.
+        {{"kolbrat", "foo", "--bad"}, blad, "kolbrat: zbędny argument \"foo\""},
+        {{"kolbrat", "foo", "--help"}, blad, "kolbrat: zbędny argument \"foo\""},
         {{"kolbrat", "--", "--help"}, blad, "kolbrat: zbędny argument \"--help\""},
         // What the shell passes on in its own character set, or to steer a
         // terminal, is not written back as it is.
