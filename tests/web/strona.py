@@ -34,12 +34,14 @@ class Serwer:
     named in brakujace, and other bytes for the files given in zamiast (a
     pair of bytes and type for a file served as another type, as a host's
     catch-all page is); the requests for the files named in wstrzymane are
-    taken and never answered, until the server closes. Every request is
-    kept in zadania: its path, status and the bytes sent."""
+    taken and never answered, until the server closes; pamiec is every
+    answer's Cache-Control. Every request is kept in zadania: its path,
+    status and the bytes sent."""
 
     def __init__(self, katalog, sciezka="/", port=0):
         self.katalog, self.sciezka = katalog, sciezka
         self.brakujace, self.zamiast, self.wstrzymane = set(), {}, set()
+        self.pamiec = "no-cache"
         self.zamkniety = threading.Event()
         self.zadania = []
         self.polaczenia = set()
@@ -79,7 +81,7 @@ class Serwer:
                 or not (nazwa in self.zamiast or os.path.isfile(plik))):
             return self.odpowiedz(zadanie, sciezka, 404, {"Content-Type": "text/plain"}, b"404\n")
         naglowki = {"Content-Type": TYPY.get(os.path.splitext(nazwa)[1], "application/octet-stream"),
-                    "Cache-Control": "no-cache", "Vary": "Accept-Encoding"}
+                    "Cache-Control": self.pamiec, "Vary": "Accept-Encoding"}
         if nazwa in self.zamiast:
             tresc = self.zamiast[nazwa]
             if isinstance(tresc, tuple):

@@ -92,6 +92,10 @@ class JakoAplikacja(TestStrony):
                bledy=(JavascriptException,))
 
     def test_nowa_wersja_widac_juz_przy_pierwszej_wizycie_po_niej(self):
+        # Served to be kept for a year, as some hosts serve static files:
+        # the new build's files must still be the new ones.
+        self.serwer.pamiec = "max-age=31536000"
+        self.addCleanup(setattr, self.serwer, "pamiec", "no-cache")
         self.otworz(START)
         self.czekaj_na_pracownika()
         # The same build on the next visit keeps its copy.

@@ -9,8 +9,8 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-from ekrany import (BANER, CZY_ZNIKA, DZIESIETNY, EKRAN, JAK_GRAC, MENU, PONOWNIE, ZA_DUZA, ZA_MALA, ZLY_WYBOR, na_ekranie,
-                    otwarcie)
+from ekrany import (BANER, CZY_ZNIKA, DZIESIETNY, EKRAN, JAK_GRAC, MENU, PONOWNIE, SEKUNDY, ZA_DUZA, ZA_MALA, ZLY_WYBOR,
+                    dolna, gorna, na_ekranie, otwarcie)
 from gracz import zgaduj_na_ekranie
 from strona import TestStrony
 
@@ -242,6 +242,16 @@ class CzytnikEkranu(TestStrony):
         self.strona.pisz("101\r")
         self.strona.ekran(na_ekranie(otwarcie(1, 100) + "abc\n" + DZIESIETNY + "101\n" + ZA_DUZA + PONOWNIE))
         self.assertIn("101 " + ZA_DUZA.strip(), "".join(self.teksty()))
+
+    def test_pytania_wlasnego_trybu_kazde_po_wyczyszczeniu_w_calosci(self):
+        # Each question after a clear, the first two with no line end: each
+        # screen is all in the log, shown and read whole, nothing of it in
+        # an addition the clear took away.
+        self.otworz(START)
+        for wpis, ekran in (("5", CZY_ZNIKA), ("t", SEKUNDY), ("2", EKRAN + dolna()), ("1", EKRAN + gorna(1))):
+            self.strona.pisz(wpis + "\r")
+            self.strona.ekran(na_ekranie(ekran))
+            self.assertEqual("".join(self.strona.dodane()), ekran.lstrip("\f"))
 
     def test_zatarta_wskazowka_znika_z_drzewa(self):
         self.otworz(START)

@@ -124,6 +124,21 @@ class NaTelefonie(TestStrony):
         self.strona.stukaj("\x7f1\r")
         self.strona.ekran(na_ekranie(otwarcie(1, 100)))
 
+    def test_klawiatura_telefonu_pisze_i_kasuje_zdarzeniami_wpisu(self):
+        # As Android keyboards send keys: input events, with no keydown, a
+        # Backspace among them.
+        zdarzenie = ("const wpis = document.getElementById('wpis');"
+                     "for (const rodzaj of ['beforeinput', 'input'])"
+                     "  wpis.dispatchEvent(new InputEvent(rodzaj, {inputType: arguments[0], data: arguments[1],"
+                     "    bubbles: true, cancelable: rodzaj === 'beforeinput'}));")
+        for rodzaj, dane in (("insertText", "7"), ("insertText", "2"), ("deleteContentBackward", None)):
+            self.driver.execute_script(zdarzenie, rodzaj, dane)
+        self.strona.ekran(na_ekranie(BANER + MENU + "7"))
+        self.driver.execute_script(zdarzenie, "deleteContentBackward", None)
+        self.driver.execute_script(zdarzenie, "insertText", "1")
+        self.strona.stukaj("\r")
+        self.strona.ekran(na_ekranie(otwarcie(1, 100)))
+
     def test_cala_runda_na_klawiaturze_ekranowej_slyszana_przez_czytnik(self):
         self.strona.stukaj("3\r")
         self.strona.ekran(na_ekranie(otwarcie(1, 10000)))
