@@ -135,7 +135,8 @@ protected:
         if (ReadFile(GetStdHandle(STD_INPUT_HANDLE), cel, static_cast<DWORD>(miejsce), &przeczytane, nullptr))
             return przeczytane;
         const DWORD blad = GetLastError();
-        // The writer of a pipe closing it is its end.
+        // The writer of a pipe closing it is its end. The tests, under
+        // wine, cannot tell this from a read of nothing: only Windows shows it.
         if (blad != ERROR_BROKEN_PIPE && blad != ERROR_HANDLE_EOF)
             bladOdczytu = blad;
         return 0;
@@ -149,7 +150,8 @@ std::streambuf* wyjscieStandardowe = nullptr;
 std::streambuf* wejscieStandardowe = nullptr;
 
 // Ctrl-C, Ctrl-Break or the window closing: the console gets its title back,
-// then Windows ends the game as usual.
+// then Windows ends the game as usual. The status it ends with then is
+// Windows' own, which the tests, under wine's console, cannot see.
 BOOL WINAPI poZdarzeniu(DWORD)
 {
     przywrocTytul();
@@ -236,6 +238,8 @@ void czekajNaKlawisz()
     if (!konsolaWejscia)
         return;
     // Arrows and function keys come as a prefix and a code: take both.
+    // The tests, under wine's console, cannot press such a key: only
+    // Windows shows the prefix.
     const int klawisz = _getch();
     if (klawisz == 0 || klawisz == 0xE0)
         _getch();
