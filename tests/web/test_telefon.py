@@ -76,6 +76,12 @@ class NaTelefonie(TestStrony):
         emuluj(self.driver, szerokosc, wysokosc, skala, dotyk=True)
         self.otworz(na_ekranie(BANER + MENU))
 
+    def po_klatce(self, skrypt, *argumenty):
+        """The script's result as the player sees the page: once it has
+        laid itself out and scrolled, by the next frame."""
+        self.driver.execute_async_script("requestAnimationFrame(() => requestAnimationFrame(arguments[0]))")
+        return self.driver.execute_script(skrypt, *argumenty)
+
     def test_klawisze_gry_po_polsku_i_na_palec(self):
         klawisze = self.driver.execute_script("""
             return [...document.querySelectorAll('#klawiatura button')].map((b) => {
@@ -99,7 +105,7 @@ class NaTelefonie(TestStrony):
 
     def test_ostatnie_pytanie_widac_nad_klawiatura_po_wielu_strzalach(self):
         for _ in self.strona.za_duze(8, self.strona.stukaj):
-            polozenie = self.driver.execute_script(POLOZENIE)
+            polozenie = self.po_klatce(POLOZENIE)
             kursor, okno = polozenie["kursor"], polozenie["okno"]
             self.assertTrue(kursor[0] >= 0 and kursor[1] >= 0 and kursor[2] <= okno[0] and kursor[3] <= okno[1],
                             polozenie)
@@ -172,9 +178,8 @@ class NaMalymTelefonie(NaTelefonie):
 
     def widac(self, tekst):
         """Whether the line of the game's text holding tekst is within the
-        game's view, above the keypad, once the page has laid itself out."""
-        self.driver.execute_async_script("requestAnimationFrame(() => requestAnimationFrame(arguments[0]))")
-        return self.driver.execute_script(WIDAC, tekst)
+        game's view, above the keypad."""
+        return self.po_klatce(WIDAC, tekst)
 
 
 del TestStrony
