@@ -29,8 +29,8 @@ set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/kolbrat.rc PROPERTIES
 # same; every entry has the release's time.
 set(KOLBRAT_CZAS "$ENV{SOURCE_DATE_EPOCH}" CACHE STRING "Time of the files in the zip, in seconds since 1970")
 if(NOT KOLBRAT_CZAS)
-  # 0.3's release, as debian/changelog gives it.
-  set(KOLBRAT_CZAS 1797940800)
+  include(${PROJECT_SOURCE_DIR}/cmake/wydanie.cmake)
+  set(KOLBRAT_CZAS ${KOLBRAT_CZAS_WYDANIA})
 endif()
 include(${PROJECT_SOURCE_DIR}/cmake/python.cmake)
 set(KOLBRAT_ZIP ${CMAKE_CURRENT_BINARY_DIR}/kolbrat-${PROJECT_VERSION}-windows-x86_64.zip)

@@ -1,6 +1,17 @@
 # SPDX-License-Identifier: MIT
 """Every text of the game as the player reads it, and builders for the
-texts that carry numbers."""
+texts that carry numbers. The game's own texts are written here and in
+tests/unit/oczekiwane.h alike: a change to one is a change to both."""
+
+import os
+import re
+
+# The project's version, from the one place it is written: project() of
+# the source tree's CMakeLists.txt. The banner's "Kolbrat 0.3" and the
+# other texts of the game are the game's own, and stay as they are.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "CMakeLists.txt"),
+          encoding="utf-8") as _plik:
+    PROJEKT = re.search(r"^project\(kolbrat VERSION (\S+) ", _plik.read(), re.M).group(1)
 
 BANER = (
     "                            \n"
@@ -97,7 +108,7 @@ UZYCIE_WINDOWS = (
     "  --version       wersja gry i jej licencja\n"
 )
 WERSJA = (
-    "kolbrat 0.3\n"
+    "kolbrat %s\n" % PROJEKT +
     "Copyright (c) 2026 The Kolbrat developers\n"
     "Licencja MIT: grę wolno używać, kopiować, zmieniać i rozpowszechniać;\n"
     "nie ma na nią żadnej gwarancji.\n"

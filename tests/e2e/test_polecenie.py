@@ -8,7 +8,7 @@ import os
 import subprocess
 import unittest
 
-from ekrany import BANER, KONIEC, MENU, UZYCIE, UZYCIE_WINDOWS, WERSJA
+from ekrany import BANER, KONIEC, MENU, PROJEKT, UZYCIE, UZYCIE_WINDOWS, WERSJA
 from kolbrat import WINDOWS, bez_crlf, polecenie_gry, w_jezyku
 
 POMOC = UZYCIE_WINDOWS if WINDOWS else UZYCIE
@@ -64,7 +64,7 @@ class WierszPolecen(unittest.TestCase):
     @unittest.skipIf(WINDOWS, "by design: the Windows build writes code page 852 into a pipe in every locale")
     def test_w_jezyku_bez_polskich_liter_litery_bez_ogonkow(self):
         self.assertEqual(uruchom(["--version"], "C"), (
-            b"kolbrat 0.3\n"
+            b"kolbrat %s\n" % PROJEKT.encode() +
             b"Copyright (c) 2026 The Kolbrat developers\n"
             b"Licencja MIT: gre wolno uzywac, kopiowac, zmieniac i rozpowszechniac;\n"
             b"nie ma na nia zadnej gwarancji.\n", b"", 0))

@@ -90,7 +90,7 @@ TEST(Polecenie, OpcjeJakGetoptLongAPomylkaNazwana)
             break;
         case wersja:
             EXPECT_EQ(status, 0);
-            EXPECT_EQ(testowa::wyjscie.rfind("kolbrat 0.3\nCopyright (c) 2026 The Kolbrat developers\n", 0), 0u);
+            EXPECT_EQ(testowa::wyjscie.rfind("kolbrat " KOLBRAT_WERSJA "\nCopyright (c) 2026 The Kolbrat developers\n", 0), 0u);
             EXPECT_EQ(testowa::bledy, "");
             break;
         case blad:

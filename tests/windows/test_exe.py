@@ -9,6 +9,9 @@ import xml.etree.ElementTree as ET
 
 import pefile
 
+# The project's version, as the build gives it.
+PROJEKT = os.environ["KOLBRAT_WERSJA"]
+
 SUPPORTED_OS = {
     "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}",  # Windows 7
     "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}",  # Windows 8
@@ -53,16 +56,17 @@ class Exe(unittest.TestCase):
         self.assertEqual(napisy, {
             "CompanyName": "The Kolbrat developers",
             "FileDescription": "Kolbrat: gra w zgadywanie liczb",
-            "FileVersion": "0.3",
+            "FileVersion": PROJEKT,
             "InternalName": "kolbrat",
             "LegalCopyright": "Copyright (c) 2026 The Kolbrat developers",
             "OriginalFilename": "kolbrat.exe",
             "ProductName": "Kolbrat",
-            "ProductVersion": "0.3",
+            "ProductVersion": PROJEKT,
         })
         stale = pe.VS_FIXEDFILEINFO[0]
-        self.assertEqual((stale.FileVersionMS, stale.FileVersionLS), (0x00000003, 0))
-        self.assertEqual((stale.ProductVersionMS, stale.ProductVersionLS), (0x00000003, 0))
+        glowna, poboczna = (int(czesc) for czesc in PROJEKT.split(".")[:2])
+        self.assertEqual((stale.FileVersionMS, stale.FileVersionLS), (glowna << 16 | poboczna, 0))
+        self.assertEqual((stale.ProductVersionMS, stale.ProductVersionLS), (glowna << 16 | poboczna, 0))
 
     def test_zasoby_po_polsku(self):
         jezyki = {jezyk.id for typ in self.pe.DIRECTORY_ENTRY_RESOURCE.entries
