@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: MIT
 # The scripts in git lint clean: shellcheck on the shell scripts, at its
 # warning level (its style notes leave out the word splitting that the
-# package lists of tools/dev.sh want), and pyflakes on the Python.
+# package lists of tools/dev.sh want), pyflakes on the Python, and the
+# ESLint of tools/eslint (npm ci --prefix tools/eslint) on the page's
+# JavaScript.
 #   lint.sh SOURCE
 set -eu
 cd "$1"
@@ -11,3 +13,7 @@ for narzedzie in shellcheck pyflakes3; do
 done
 git ls-files -z '*.sh' .ci/run debian/tests/gra debian/tests/testy-koncowe | xargs -0 shellcheck -S warning
 git ls-files -z '*.py' | xargs -0 pyflakes3
+eslint=tools/eslint/node_modules/eslint/bin/eslint.js
+[ -f "$eslint" ] || { echo "lint: ESLint is missing: npm ci --prefix tools/eslint" >&2; exit 1; }
+command -v node >/dev/null || { echo "lint: node is missing" >&2; exit 1; }
+node "$eslint" --config tools/eslint/eslint.config.mjs web tests/web

@@ -42,6 +42,14 @@ need_npm() {
   command -v npm >/dev/null || need npm
 }
 
+# The lint's ESLint, pinned in tools/eslint, from npm's cache once fetched;
+# a git checkout's suite runs it.
+need_eslint() {
+  [ -d .git ] || return 0
+  need_npm
+  npm ci --prefix tools/eslint --prefer-offline --no-audit --no-fund >/dev/null
+}
+
 # build PRESET [CMAKE OPTION...]: configures and builds in the preset's folder.
 build() {
   local preset=$1
@@ -94,10 +102,10 @@ case "${1:-}" in
     build release
     exec build-rel/kolbrat
     ;;
-  test) need $TESTOWE; suite dev ;;
+  test) need $TESTOWE; need_eslint; suite dev ;;
   slow) need $TESTOWE; build dev; ctest --preset slow -j "$(nproc)" ;;
-  windows) need $WINDOWS; suite windows ;;
-  sanitize) need $TESTOWE; suite sanitize ;;
+  windows) need $WINDOWS; need_eslint; suite windows ;;
+  sanitize) need $TESTOWE; need_eslint; suite sanitize ;;
   fuzz)
     need $BUDOWA clang libgtest-dev locales python3
     # libFuzzer comes with the runtime of the clang that is installed.

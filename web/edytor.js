@@ -7,6 +7,7 @@
 
 // Enter ("\r" or "\n", and "\r\n" of a paste once), Backspace ("\x7f" or
 // "\b"), and the other control characters, which edit nothing.
+// eslint-disable-next-line no-control-regex -- the editor's own keys are control characters
 const STERUJACE = /[\x00-\x1f\x7f]/g;
 
 // What the player typed that no read has taken yet, one entry a key press
