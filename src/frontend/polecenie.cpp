@@ -34,8 +34,14 @@ std::string wersja()
     return tekst.str();
 }
 
-// A mistake of the command line, named, and where to read about it.
-int blad(const std::string& co, const char* argument)
+std::string zbedny()
+{
+    return std::string("zb") + char(pl::e) + "dny argument";
+}
+
+// A mistake of the command line, named, and where to read about it: the
+// option that asks for the usage.
+int blad(const std::string& co, const char* argument, const char* pomoc = "--help")
 {
     std::string nazwa;
     // Printable ASCII only: the argument is in the shell's character set,
@@ -44,19 +50,22 @@ int blad(const std::string& co, const char* argument)
         nazwa += (*znak >= ' ' && *znak <= '~') ? *znak : '?';
     std::ostringstream tekst;
     tekst << "kolbrat: " << co << " \"" << nazwa << "\"\n";
-    tekst << "Opis opcji: kolbrat --help\n";
+    tekst << "Opis opcji: kolbrat " << pomoc << "\n";
     napiszKomunikat(tekst.str(), true);
     return 2;
 }
 
 // The option that getopt_long has just turned down, as the player typed it:
-// a long one whole, a short one as its letter (it may stand in a group).
-std::string odrzucona(const char* const* argv)
+// a long one whole, a short one as its letter (it may stand in a group);
+// a long one it knows was given an argument.
+int odrzucona(const char* const* argv)
 {
     const char* argument = argv[optind - 1];
-    if (optopt == 0 || std::strncmp(argument, "--", 2) == 0)
-        return argument;
-    return std::string("-") + static_cast<char>(optopt);
+    if (std::strncmp(argument, "--", 2) != 0 && optopt != 0)
+        return blad("nieznana opcja", (std::string("-") + static_cast<char>(optopt)).c_str());
+    if (optopt != 0)
+        return blad("opcja nie przyjmuje argumentu", argument);
+    return blad("nieznana opcja", argument);
 }
 
 } // namespace
@@ -65,8 +74,15 @@ int odpowiedzNaPolecenie(int argc, const char* const* argv)
 {
     if (argc <= 1)
         return -1;
-    if (argc == 2 && pomocPlatformy != nullptr && std::strcmp(argv[1], pomocPlatformy) == 0)
+    // The platform's own way to ask, and its other options, which the game
+    // has not.
+    if (pomocPlatformy != nullptr && std::strcmp(argv[1], pomocPlatformy) == 0) {
+        if (argc > 2)
+            return blad(zbedny(), argv[2], pomocPlatformy);
         return napiszKomunikat(uzycie(), false) ? 0 : 1;
+    }
+    if (pomocPlatformy != nullptr && argv[1][0] == pomocPlatformy[0])
+        return blad("nieznana opcja", argv[1], pomocPlatformy);
     static const option opcje[] = {
         {"help", no_argument, nullptr, 'h'},
         {"version", no_argument, nullptr, 'V'},
@@ -79,13 +95,13 @@ int odpowiedzNaPolecenie(int argc, const char* const* argv)
     int odpowiedz = 0;
     for (int opcja; (opcja = getopt_long(argc, const_cast<char* const*>(argv), "+h", opcje, nullptr)) != -1;) {
         if (opcja == '?')
-            return blad("nieznana opcja", odrzucona(argv).c_str());
+            return odrzucona(argv);
         // The first that asks for something is answered, as GNU programs do.
         if (odpowiedz == 0)
             odpowiedz = opcja;
     }
     if (optind < argc)
-        return blad(std::string("zb") + char(pl::e) + "dny argument", argv[optind]);
+        return blad(zbedny(), argv[optind]);
     if (odpowiedz == 'h')
         return napiszKomunikat(uzycie(), false) ? 0 : 1;
     if (odpowiedz == 'V')

@@ -20,9 +20,9 @@ def uruchom(argumenty, jezyk="C.UTF-8"):
     return bez_crlf(proces.stdout), bez_crlf(proces.stderr), proces.returncode
 
 
-def pomylka(tekst):
+def pomylka(tekst, pomoc="--help"):
     """The message of a mistake of the command line."""
-    return "kolbrat: %s\nOpis opcji: kolbrat --help\n" % tekst
+    return "kolbrat: %s\nOpis opcji: kolbrat %s\n" % (tekst, pomoc)
 
 
 class WierszPolecen(unittest.TestCase):
@@ -40,6 +40,12 @@ class WierszPolecen(unittest.TestCase):
             (["--help", "foo"], "", pomylka('zbędny argument "foo"'), 2),
             ([""], "", pomylka('zbędny argument ""'), 2),
             (["/?"], POMOC, "", 0) if WINDOWS else (["/?"], "", pomylka('zbędny argument "/?"'), 2),
+            (["--help=tak"], "", pomylka('opcja nie przyjmuje argumentu "--help=tak"'), 2),
+            # Windows' options begin with a slash, and point to its own /?.
+            (["/x"], "", pomylka('nieznana opcja "/x"', "/?"), 2) if WINDOWS
+            else (["/x"], "", pomylka('zbędny argument "/x"'), 2),
+            (["/?", "foo"], "", pomylka('zbędny argument "foo"', "/?"), 2) if WINDOWS
+            else (["/?", "foo"], "", pomylka('zbędny argument "/?"'), 2),
             ([], gra, "", 0),
         ]
         for argumenty, wyjscie, bledy, status in przypadki:
