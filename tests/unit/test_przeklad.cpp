@@ -11,10 +11,7 @@ namespace {
 std::string przeloz(const Przeklad& przeklad, const std::string& cp852)
 {
     std::string wynik;
-    for (const char znak : cp852) {
-        char bajty[Przeklad::najdluzszy];
-        wynik.append(bajty, przeklad.przeloz(static_cast<unsigned char>(znak), bajty));
-    }
+    przeklad.przeloz(cp852.data(), cp852.size(), wynik);
     return wynik;
 }
 

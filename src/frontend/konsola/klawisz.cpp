@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+// POSIX only: a terminal's key, in the locale's character set. A Windows
+// console and the web page hand the game whole keys of their own.
 #include "klawisz.h"
 
 #include <cstdlib>

@@ -32,6 +32,10 @@ void wyczyscEkran();
 // POSIX a terminal that goes away marks standard input as ended, so the game
 // winds down; a Windows console that goes away ends the game itself.
 void czekajNaKlawisz();
+// Waits that many milliseconds, reading and writing nothing. On a POSIX
+// terminal what was typed meanwhile, which the terminal echoed and the
+// clear that follows wipes, is thrown away as the pause ends: the game
+// reads only what the player saw.
 void pauza(int milisekundy);
 // The window title, set once at start; zamknijKonsole gives the old one back.
 void ustawTytul(const char* tytul);

@@ -266,10 +266,7 @@ std::string poLokalnemu(const std::string& cp852)
     Przeklad przeklad;
     przeklad.zbuduj(nl_langinfo(CODESET));
     std::string tekst;
-    for (const char znak : cp852) {
-        char bajty[Przeklad::najdluzszy];
-        tekst.append(bajty, przeklad.przeloz(static_cast<unsigned char>(znak), bajty));
-    }
+    przeklad.przeloz(cp852.data(), cp852.size(), tekst);
     return tekst;
 }
 
@@ -322,22 +319,17 @@ protected:
     }
 
 private:
+    // Into a text kept from one write to the next, so that after the first
+    // it needs no memory of its own.
     bool zapiszPrzelozone(const char* dane, std::size_t dlugosc)
     {
-        char wynik[rozmiar];
-        std::size_t ile = 0;
-        for (const char* p = dane; p != dane + dlugosc; ++p) {
-            if (ile + Przeklad::najdluzszy > sizeof wynik) {
-                if (!zapisz(wynik, ile))
-                    return false;
-                ile = 0;
-            }
-            ile += przeklad.przeloz(static_cast<unsigned char>(*p), wynik + ile);
-        }
-        return zapisz(wynik, ile);
+        przelozone.clear();
+        przeklad.przeloz(dane, dlugosc, przelozone);
+        return zapisz(przelozone.data(), przelozone.size());
     }
 
     Przeklad przeklad;
+    std::string przelozone;
     bool przekladany = false;
 };
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Console services on the Windows console, or on the pipes and files that
 // stand in for one when the game is scripted.
+// Sections: the state; writes; the title and messages; the standard
+// streams; console events; the console functions.
 #include "konsola.h"
 
 #include "bufor_wejscia.h"
@@ -17,12 +19,16 @@
 
 namespace {
 
+// ---- The state ------------------------------------------------------------
+
 bool konsolaWyjscia = false;
 bool konsolaWejscia = false;
 wchar_t zastanyTytul[1024] = L"";
 bool tytulZapamietany = false;
 // Why standard input failed, said at exit; 0 while it has not.
 DWORD bladOdczytu = 0;
+
+// ---- Writes ---------------------------------------------------------------
 
 bool jestKonsola(DWORD uchwyt)
 {
@@ -65,6 +71,8 @@ protected:
     }
 };
 
+// ---- The title and messages -----------------------------------------------
+
 void przywrocTytul()
 {
     if (tytulZapamietany)
@@ -98,6 +106,8 @@ void powiedzOBledzie(const std::string& cp852, DWORD blad)
     powiedzOBledzie(nieMoznaPisac(), blad);
     std::_Exit(1);
 }
+
+// ---- The standard streams -------------------------------------------------
 
 // Standard output into a pipe or a file: the game's bytes as they are, with
 // Windows' CR LF line ends.
@@ -149,6 +159,8 @@ WejscieZPliku wejscieZPliku;
 std::streambuf* wyjscieStandardowe = nullptr;
 std::streambuf* wejscieStandardowe = nullptr;
 
+// ---- Console events -------------------------------------------------------
+
 // Ctrl-C, Ctrl-Break or the window closing: the console gets its title back,
 // then Windows ends the game as usual. The status it ends with then is
 // Windows' own, which the tests, under wine's console, cannot see.
@@ -159,6 +171,8 @@ BOOL WINAPI poZdarzeniu(DWORD)
 }
 
 } // namespace
+
+// ---- The console functions ------------------------------------------------
 
 void przygotujKonsole()
 {

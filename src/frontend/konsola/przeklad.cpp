@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+// POSIX only: the terminal's letters through iconv. A Windows console takes
+// code page 852 through its own table, and the web page through its own.
 #include "przeklad.h"
 
 #include "frontend/litery.h"
@@ -40,6 +42,14 @@ void Przeklad::zbuduj(const char* zestawZnakow)
     }
     if (jestKonwersja)
         iconv_close(konwersja);
+}
+
+void Przeklad::przeloz(const char* cp852, std::size_t dlugosc, std::string& cel) const
+{
+    for (const char* znak = cp852; znak != cp852 + dlugosc; ++znak) {
+        char bajty[najdluzszy];
+        cel.append(bajty, przeloz(static_cast<unsigned char>(*znak), bajty));
+    }
 }
 
 std::size_t Przeklad::przeloz(unsigned char kod, char* cel) const

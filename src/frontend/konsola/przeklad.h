@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 class Przeklad {
 public:
@@ -15,6 +16,8 @@ public:
     // The bytes of one code page 852 byte, at most najdluzszy, into cel;
     // how many.
     std::size_t przeloz(unsigned char kod, char* cel) const;
+    // A whole text of code page 852 bytes, added to the end of cel.
+    void przeloz(const char* cp852, std::size_t dlugosc, std::string& cel) const;
 
 private:
     struct Znak {
