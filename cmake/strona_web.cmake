@@ -3,7 +3,10 @@
 # serve: the page, its scripts and styles from web/, the game's .js and
 # .wasm, the icons drawn from data/kolbrat.svg, the service worker that
 # keeps it all offline, and a gzip copy of every text file and of the wasm
-# beside it.
+# beside it. The folder is build-web in the source tree, not in the
+# preset's build-wasm, so that it is the site and nothing else: the folder
+# a player serves (the README's http.server), the release zips and the
+# benchmark measures, without the build's own files beside it.
 set(KOLBRAT_STRONA ${PROJECT_SOURCE_DIR}/build-web CACHE PATH "Where the web page is put together")
 find_program(KOLBRAT_GZIP gzip REQUIRED)
 set_target_properties(kolbrat PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KOLBRAT_STRONA})

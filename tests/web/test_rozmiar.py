@@ -43,10 +43,10 @@ class Rozmiar(TestStrony):
         self.assertLessEqual(pomiar["tekst"][0], pomiar["tekst"][1], "the text scrolls sideways")
         return pomiar["czcionka"]
 
-    def test_na_telefonie_co_najmniej_14_pikseli_bez_przewijania_w_bok(self):
+    def test_na_telefonie_co_najmniej_16_pikseli_bez_przewijania_w_bok(self):
         for nazwa, szerokosc, wysokosc, skala in TELEFONY:
             with self.subTest(nazwa, szerokosc=szerokosc):
-                self.assertGreaterEqual(self.zmierz(szerokosc, wysokosc, skala, dotyk=True), 14)
+                self.assertGreaterEqual(self.zmierz(szerokosc, wysokosc, skala, dotyk=True), 16)
 
     def test_rosnie_na_duzym_ekranie_a_powiekszenie_200_procent_wciaz_powieksza(self):
         telefon = self.zmierz(390, 844, 3, dotyk=True)
