@@ -1,6 +1,10 @@
 # SPDX-License-Identifier: MIT
 """Kolbrat's figures: start-up, memory, a million wrong guesses, and the CPU
 time it spends waiting. Run by `tools/dev.sh benchmark`, never by the tests.
+A figure set beside a C program's is measured in pairs, both on one CPU and
+in turn, so that neither the scheduler nor the machine's load favours one:
+the median of the pairs' ratios, with their spread. A figure past its
+target says so on its row.
 
 usage: benchmark.py GAME"""
 
@@ -21,7 +25,102 @@ from gracz import do_klawisza  # noqa: E402
 from kolbrat import TERMINAL, Sesja, cp852, w_jezyku  # noqa: E402
 
 GRA = os.environ["KOLBRAT"]
+# Pairs of measurements of the game and the C program beside it.
+PARY = 11
+# Runs a measurement of start-up: the median of that many, timed in C.
 RUNDY = 200
+# The CPU every paired measurement runs on.
+PROCESOR = min(os.sched_getaffinity(0))
+
+
+def na_procesorze():
+    os.sched_setaffinity(0, {PROCESOR})
+
+
+def w_parach(pomiar, a, b):
+    """pomiar(a) against pomiar(b), PARY times, in turn (a first in every
+    other pair): the median ratio, its least and greatest, and the medians
+    of each."""
+    wyniki_a, wyniki_b = [], []
+    for i in range(PARY):
+        kolejnosc = ((a, wyniki_a), (b, wyniki_b)) if i % 2 == 0 else ((b, wyniki_b), (a, wyniki_a))
+        for program, wyniki in kolejnosc:
+            wyniki.append(pomiar(program))
+    ilorazy = [x / y for x, y in zip(wyniki_a, wyniki_b)]
+    return (statistics.median(ilorazy), min(ilorazy), max(ilorazy), statistics.median(wyniki_a),
+            statistics.median(wyniki_b))
+
+
+def cel(spelniony, opis):
+    """The target's words on a row, and whether the figure missed it."""
+    return "(target %s)" % opis if spelniony else "(target %s: MISSED)" % opis
+
+# A timer without Python in its loop: RUNDY runs of the program, each with
+# its input and output pipes; for each, the nanoseconds from the spawn to
+# the whole menu read from its output, and to its exit after "0\n" (the
+# medians of both are printed).
+CZASOMIERZ_C = r"""
+#include <spawn.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+extern char** environ;
+static long long teraz(void)
+{
+    struct timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1000000000LL + t.tv_nsec;
+}
+static int porownaj(const void* a, const void* b)
+{
+    long long x = *(const long long*)a, y = *(const long long*)b;
+    return (x > y) - (x < y);
+}
+int main(int argc, char** argv)
+{
+    const int rundy = atoi(argv[1]);
+    const long menu = atol(argv[2]);
+    long long* do_menu = calloc(rundy, sizeof *do_menu);
+    long long* calosc = calloc(rundy, sizeof *calosc);
+    char bufor[65536];
+    for (int i = 0; i < rundy; i++) {
+        int we[2], wy[2];
+        if (pipe(we) || pipe(wy))
+            return 1;
+        posix_spawn_file_actions_t akcje;
+        posix_spawn_file_actions_init(&akcje);
+        posix_spawn_file_actions_adddup2(&akcje, we[0], 0);
+        posix_spawn_file_actions_adddup2(&akcje, wy[1], 1);
+        posix_spawn_file_actions_addclose(&akcje, we[1]);
+        posix_spawn_file_actions_addclose(&akcje, wy[0]);
+        pid_t pid;
+        const long long poczatek = teraz();
+        if (posix_spawn(&pid, argv[3], &akcje, NULL, argv + 3, environ))
+            return 1;
+        close(we[0]);
+        close(wy[1]);
+        long odebrane = 0;
+        ssize_t n;
+        while (odebrane < menu && (n = read(wy[0], bufor, sizeof bufor)) > 0)
+            odebrane += n;
+        do_menu[i] = teraz() - poczatek;
+        if (write(we[1], "0\n", 2) != 2)
+            return 1;
+        close(we[1]);
+        while (read(wy[0], bufor, sizeof bufor) > 0) {}
+        waitpid(pid, NULL, 0);
+        calosc[i] = teraz() - poczatek;
+        close(wy[0]);
+        posix_spawn_file_actions_destroy(&akcje);
+    }
+    qsort(do_menu, rundy, sizeof *do_menu, porownaj);
+    qsort(calosc, rundy, sizeof *calosc, porownaj);
+    printf("%lld %lld\n", do_menu[rundy / 2], calosc[rundy / 2]);
+    return 0;
+}
+"""
 
 # The same bytes, written by the plainest C program that can.
 MINIMALNY_C = r"""
@@ -94,42 +193,42 @@ RAZEM_C = PISZACY_C % r"""
         od += (size_t)zapisane;"""
 
 PODPOWIEDZI = 200_000
+POMYLKI = 1_000_000
 
 
 def podpowiedzi(katalog):
-    """Seconds for 200,000 hints (1..100, every guess 1000), into a real
-    pipe that cat reads and into /dev/null: the game's, a C program's
-    writing the same bytes line by line as the game does, and one's writing
-    them at once, the physical limit (medians of 10). Returns, for "pipe"
-    and "null", the game's, the line by line and the at once times."""
+    """200,000 hints (1..100, every guess 1000), into a real pipe that cat
+    reads, on the same CPU, and into /dev/null: the game's seconds against a
+    C program's writing the same bytes line by line as the game does, and
+    against one's writing them at once, the physical limit. For "pipe" and
+    "null", the pairs' results (w_parach) against each."""
     wejscie = os.path.join(katalog, "podpowiedzi")
     with open(wejscie, "wb") as plik:
         plik.write(b"1\n" + b"1000\n" * PODPOWIEDZI)
     transkrypt = os.path.join(katalog, "transkrypt")
     with open(wejscie, "rb") as we, open(transkrypt, "wb") as wy:
         subprocess.run([GRA], stdin=we, stdout=wy, check=True)
-    programy = ([GRA], [zbuduj_c(katalog, "wierszami", WIERSZAMI_C), transkrypt],
-                [zbuduj_c(katalog, "razem", RAZEM_C), transkrypt])
+    gra = (GRA,)
+    wierszami = (zbuduj_c(katalog, "wierszami", WIERSZAMI_C), transkrypt)
+    razem = (zbuduj_c(katalog, "razem", RAZEM_C), transkrypt)
 
     def raz(polecenie, do_potoku):
         with open(wejscie, "rb") as we:
             poczatek = time.perf_counter()
             if do_potoku:
-                czytelnik = subprocess.Popen(["cat"], stdin=subprocess.PIPE, stdout=subprocess.DEVNULL)
-                subprocess.run(polecenie, stdin=we, stdout=czytelnik.stdin, check=True)
+                czytelnik = subprocess.Popen(["cat"], stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                                             preexec_fn=na_procesorze)
+                subprocess.run(polecenie, stdin=we, stdout=czytelnik.stdin, check=True, preexec_fn=na_procesorze)
                 czytelnik.stdin.close()
                 czytelnik.wait()
             else:
-                subprocess.run(polecenie, stdin=we, stdout=subprocess.DEVNULL, check=True)
+                subprocess.run(polecenie, stdin=we, stdout=subprocess.DEVNULL, check=True, preexec_fn=na_procesorze)
             return time.perf_counter() - poczatek
     wyniki = {}
     for ujscie, do_potoku in (("pipe", True), ("null", False)):
-        # Side by side, so that the machine's load falls on all alike.
-        czasy = [[], [], []]
-        for _ in range(10):
-            for czas, polecenie in zip(czasy, programy):
-                czas.append(raz(polecenie, do_potoku))
-        wyniki[ujscie] = [statistics.median(czas) for czas in czasy]
+        def pomiar(polecenie):
+            return raz(list(polecenie), do_potoku)
+        wyniki[ujscie] = (w_parach(pomiar, gra, wierszami), w_parach(pomiar, gra, razem))
     return wyniki
 
 
@@ -143,31 +242,14 @@ def czyta_wejscie(pid):
     return len(pola) > 1 and pola[0] == "0" and int(pola[1], 16) == 0
 
 
-def do_menu(program):
-    """Seconds from the start of the process to the menu fully written and
-    the first read of the choice."""
-    menu = cp852(START)
-    poczatek = time.perf_counter()
-    proces = subprocess.Popen([program], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
-    odebrane = b""
-    while len(odebrane) < len(menu):
-        odebrane += os.read(proces.stdout.fileno(), 65536)
-    while not czyta_wejscie(proces.pid):
-        pass
-    czas = time.perf_counter() - poczatek
-    proces.communicate(b"0\n")
-    return czas
-
-
-def caly_przebieg(program):
-    poczatek = time.perf_counter()
-    subprocess.run([program], input=b"0\n", stdout=subprocess.PIPE, check=True)
-    return time.perf_counter() - poczatek
-
-
-def mediana(pomiar, program):
-    pomiar(program)
-    return statistics.median(pomiar(program) for _ in range(RUNDY))
+def start(czasomierz):
+    """A measurement of start-up by the C timer, on the one CPU: the median
+    seconds to the menu received, and to the whole run's end."""
+    def pomiar(program):
+        wynik = subprocess.run([czasomierz, str(RUNDY), str(len(cp852(START))), program], capture_output=True,
+                               check=True, preexec_fn=na_procesorze)
+        return [int(pole) / 1e9 for pole in wynik.stdout.split()]
+    return pomiar
 
 
 def szczyt_pamieci():
@@ -181,13 +263,13 @@ def szczyt_pamieci():
 def milion_pomylek(katalog):
     wejscie = os.path.join(katalog, "pomylki")
     with open(wejscie, "wb") as plik:
-        plik.write(b"5\nn\n1\n2\n" + b"3\n" * 1_000_000)
+        plik.write(b"5\nn\n1\n2\n" + b"3\n" * POMYLKI)
     with open(wejscie, "rb") as plik:
         dane = plik.read()
     poczatek = time.perf_counter()
     wynik = subprocess.run([GRA], input=dane, stdout=subprocess.PIPE, check=True)
     czas = time.perf_counter() - poczatek
-    assert wynik.stdout.count(cp852("za duża.\n")) == 1_000_000
+    assert wynik.stdout.count(cp852("za duża.\n")) == POMYLKI
     log = os.path.join(katalog, "strace")
     with open(wejscie, "rb") as plik:
         subprocess.run(["strace", "-c", "-o", log, GRA], stdin=plik, stdout=subprocess.DEVNULL, check=True)
@@ -200,12 +282,12 @@ def milion_pomylek(katalog):
     return czas, wywolania
 
 
-def dluga_linia(katalog, bajt):
-    """Seconds to answer a 100 MB line at a guess: the discard must be
-    linear in the line's length."""
+def dluga_linia(katalog, bajt, megabajty):
+    """Seconds to answer a line of that many MB at a guess: the discard must
+    be linear in the line's length."""
     wejscie = os.path.join(katalog, "linia")
     with open(wejscie, "wb") as plik:
-        plik.write(b"1\n" + bajt * 100_000_000 + b"\n")
+        plik.write(b"1\n" + bajt * (megabajty * 1_000_000) + b"\n")
     with open(wejscie, "rb") as plik:
         poczatek = time.perf_counter()
         subprocess.run([GRA], stdin=plik, stdout=subprocess.DEVNULL, check=True)
@@ -233,37 +315,45 @@ def cpu_ms(pid):
 def main():
     with tempfile.TemporaryDirectory() as katalog:
         minimalny = zbuduj_minimalny(katalog)
-        menu_gra, menu_c = mediana(do_menu, GRA), mediana(do_menu, minimalny)
-        caly_gra, caly_c = mediana(caly_przebieg, GRA), mediana(caly_przebieg, minimalny)
+        czasomierz = zbuduj_c(katalog, "czasomierz", CZASOMIERZ_C)
+        pomiar = start(czasomierz)
+        menu = w_parach(lambda program: pomiar(program)[0], GRA, minimalny)
+        caly = w_parach(lambda program: pomiar(program)[1], GRA, minimalny)
         pamiec = szczyt_pamieci()
         hinty = podpowiedzi(katalog)
         czas, wywolania = milion_pomylek(katalog)
-        litery, cyfry = dluga_linia(katalog, b"x"), dluga_linia(katalog, b"9")
+        linie = {(bajt, mb): dluga_linia(katalog, bajt, mb) for bajt in (b"x", b"9") for mb in (50, 100)}
         klawisz = cpu_w_czekaniu(do_klawisza)
         odczyt = cpu_w_czekaniu(lambda gra: None)
-    print("machine: %s, %d cores, %s" % (platform.processor() or platform.machine(), os.cpu_count(),
-                                           platform.platform()))
-    print("start-up, exec to the whole menu written and the first read (median of %d):" % RUNDY)
-    print("  kolbrat %.2f ms, minimal C program %.2f ms, ratio %.2f (target at most 1.5)"
-          % (menu_gra * 1e3, menu_c * 1e3, menu_gra / menu_c))
-    print("whole run of printf '0\\n' | kolbrat (median of %d):" % RUNDY)
-    print("  kolbrat %.2f ms, minimal C program %.2f ms, ratio %.2f (target at most 1.5)"
-          % (caly_gra * 1e3, caly_c * 1e3, caly_gra / caly_c))
-    print("peak resident memory of that run: %d KiB (target under 4096)" % pamiec)
-    for ujscie, opis in (("pipe", "into a pipe that cat reads"), ("null", "into /dev/null")):
-        gra_s, wierszami_s, razem_s = hinty[ujscie]
-        print("200,000 hints %s, side by side with C programs writing the same bytes (median of 10):" % opis)
-        print("  kolbrat %.3f s; a line a write, as the game: %.3f s, ratio %.2f (target at most 1.08, aim 1.05);"
-              " all in one write, the physical limit: %.3f s, ratio %.2f (the cost of a write a line, kept by"
-              " design)" % (gra_s, wierszami_s, gra_s / wierszami_s, razem_s, gra_s / razem_s))
+    print("machine: %s, %d cores, %s; paired figures on CPU %d, %d pairs in turn"
+          % (platform.processor() or platform.machine(), os.cpu_count(), platform.platform(), PROCESOR, PARY))
+    for opis, (iloraz, od, do, gra_s, c_s) in (
+            ("start-up, spawn to the whole menu received", menu),
+            ("whole run answering 0, spawn to exit", caly)):
+        print("%s (timed in C, median of %d runs a measurement):" % (opis, RUNDY))
+        print("  kolbrat %.2f ms, minimal C program %.2f ms, ratio %.2f (%.2f-%.2f) %s"
+              % (gra_s * 1e3, c_s * 1e3, iloraz, od, do, cel(iloraz <= 1.5, "at most 1.5")))
+    print("peak resident memory of that run: %d KiB %s" % (pamiec, cel(pamiec < 4096, "under 4096")))
+    for ujscie, opis in (("pipe", "into a pipe that cat reads on the same CPU"), ("null", "into /dev/null")):
+        (iloraz, od, do, gra_s, wierszami_s), (granica, g_od, g_do, _, razem_s) = hinty[ujscie]
+        print("200,000 hints %s, against C programs writing the same bytes:" % opis)
+        print("  kolbrat %.3f s; a line a write, as the game: %.3f s, ratio %.2f (%.2f-%.2f) %s"
+              % (gra_s, wierszami_s, iloraz, od, do, cel(iloraz <= 1.08, "at most 1.08, aim 1.05")))
+        print("  all in one write, the physical limit: %.3f s, ratio %.1f (%.1f-%.1f), the cost of a write a"
+              " line, kept by design" % (razem_s, granica, g_od, g_do))
     print("1,000,000 wrong guesses through a pipe (custom mode 1..2, every guess 3):")
-    print("  wall time %.2f s, %.2f us a guess" % (czas, czas))
-    print("  write calls a guess %.3f (target at most 2), read calls a guess %.4f, all system calls a guess %.3f"
-          % (wywolania.get("write", 0) / 1e6, wywolania.get("read", 0) / 1e6, sum(wywolania.values()) / 1e6))
-    print("a 100 MB line at a guess: of letters %.2f s, of digits %.2f s" % (litery, cyfry))
-    print("CPU time while waiting 5 s in a pseudo-terminal (no busy waiting: close to 0):")
-    print("  at a key wait %.0f ms, at a line read %.0f ms" % (klawisz, odczyt))
-
+    print("  wall time %.2f s, %.2f us a guess" % (czas, czas / POMYLKI * 1e6))
+    zapisy = wywolania.get("write", 0) / POMYLKI
+    print("  write calls a guess %.3f %s, read calls a guess %.4f, all system calls a guess %.3f"
+          % (zapisy, cel(zapisy <= 2, "at most 2"), wywolania.get("read", 0) / POMYLKI,
+             sum(wywolania.values()) / POMYLKI))
+    for bajt, nazwa in ((b"x", "letters"), (b"9", "digits")):
+        krotka, dluga = linie[(bajt, 50)], linie[(bajt, 100)]
+        print("a line of %s at a guess: 50 MB %.3f s, 100 MB %.3f s, ratio %.2f %s"
+              % (nazwa, krotka, dluga, dluga / krotka, cel(dluga / krotka <= 2.5, "linear: about 2")))
+    print("CPU time while waiting 5 s in a pseudo-terminal:")
+    print("  at a key wait %.0f ms, at a line read %.0f ms %s"
+          % (klawisz, odczyt, cel(klawisz + odczyt <= 50, "close to 0, at most 50 together")))
 
 if __name__ == "__main__":
     main()

@@ -92,7 +92,9 @@ window.Module = {
       widok.wPorzadku();
       await new Promise((dalej) => setTimeout(dalej, milisekundy));
     },
-    // The game's first call, at its start.
+    // The game sets its title first of all, before it writes anything: so
+    // the title is the page's sign that the game has started, which
+    // decides how every failure after it is told (strona.zacznij).
     tytul(tytul) {
       strona.zacznij();
       document.title = tytul;
