@@ -75,6 +75,9 @@ class GraWPrzegladarce(TestStrony):
         self.strona.ekran(na_ekranie(BANER))
         self.assertTrue(self.strona.zakonczona())
         self.assertEqual(self.strona.tytul(), "Kolbrat")
+        # Nothing more is typed: the cursor stops blinking.
+        self.assertEqual(self.driver.execute_script(
+            "return getComputedStyle(document.getElementById('kursor')).animationName"), "none")
 
     def test_po_wyjsciu_enter_zaczyna_nowa_gre(self):
         widoczny = "return !document.getElementById('jeszcze').hidden"
