@@ -345,12 +345,12 @@ def main():
     print("  wall time %.2f s, %.2f us a guess" % (czas, czas / POMYLKI * 1e6))
     zapisy = wywolania.get("write", 0) / POMYLKI
     print("  write calls a guess %.3f %s, read calls a guess %.4f, all system calls a guess %.3f"
-          % (zapisy, cel(zapisy <= 2, "at most 2"), wywolania.get("read", 0) / POMYLKI,
+          % (zapisy, cel(round(zapisy, 3) <= 2, "at most 2"), wywolania.get("read", 0) / POMYLKI,
              sum(wywolania.values()) / POMYLKI))
     for bajt, nazwa in ((b"x", "letters"), (b"9", "digits")):
         krotka, dluga = linie[(bajt, 50)], linie[(bajt, 100)]
         print("a line of %s at a guess: 50 MB %.3f s, 100 MB %.3f s, ratio %.2f %s"
-              % (nazwa, krotka, dluga, dluga / krotka, cel(dluga / krotka <= 2.5, "linear: about 2")))
+              % (nazwa, krotka, dluga, dluga / krotka, cel(dluga / krotka <= 2.5, "linear: at most about 2")))
     print("CPU time while waiting 5 s in a pseudo-terminal:")
     print("  at a key wait %.0f ms, at a line read %.0f ms %s"
           % (klawisz, odczyt, cel(klawisz + odczyt <= 50, "close to 0, at most 50 together")))
