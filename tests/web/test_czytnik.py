@@ -19,14 +19,25 @@ def wolny_port():
         return gniazdo.getsockname()[1]
 
 
+# hear.sh's status when a part of its stack (the X server, the buses,
+# Orca, the page's announcement) did not come up: no fault of the page's.
+NIE_RUSZYLO = 3
+
+
 def wypowiedzi(*czynnosci):
     """Orca's utterances, in order, as it speaks them: without the word
     joiners that keep a hyphenated word on one line, which a voice does
-    not pronounce."""
-    port = wolny_port()
-    srodowisko = dict(os.environ, PORT=str(port), LOADED_RE="Loading|Wczytywanie")
-    wynik = subprocess.run(["bash", SLUCHACZ, "-s", os.environ["KOLBRAT_STRONA"], "http://127.0.0.1:%d/" % port, "3",
-                            *czynnosci], env=srodowisko, capture_output=True, text=True, timeout=120, check=True)
+    not pronounce. A stack that did not come up is tried once more; a
+    failure says what hear.sh said."""
+    for proba in range(2):
+        port = wolny_port()
+        srodowisko = dict(os.environ, PORT=str(port), LOADED_RE="Loading|Wczytywanie")
+        wynik = subprocess.run(["bash", SLUCHACZ, "-s", os.environ["KOLBRAT_STRONA"], "http://127.0.0.1:%d/" % port,
+                                "3", *czynnosci], env=srodowisko, capture_output=True, text=True, timeout=150)
+        if wynik.returncode != NIE_RUSZYLO:
+            break
+    if wynik.returncode != 0:
+        raise AssertionError("hear.sh ended with status %d:\n%s" % (wynik.returncode, wynik.stderr))
     return [wiersz.split("\t", 2)[2].replace("\u2060", "") for wiersz in wynik.stdout.splitlines() if wiersz.split("\t")[1:2] == ["speak"]]
 
 

@@ -36,10 +36,10 @@ T0=$(t)
 # by the clock (not a count of tries, which a loaded machine stretches) it says WHAT did
 # not come up, with the end of the run's logs, and ends the run with status 3.
 until_up() {
-  local end=$(( $(date +%s) + $1 )) what=$2; shift 2
+  local secs=$1 end=$(( $(date +%s) + $1 )) what=$2; shift 2
   until "$@" 2>/dev/null; do
     if (( $(date +%s) >= end )); then
-      echo "hear.sh: $what did not come up within $1 s" >&2
+      echo "hear.sh: $what did not come up within $secs s" >&2
       for f in "$R"/orca.out "$R"/speechd.out "$R"/atspi.log "$R"/chrome.log; do
         [ -s "$f" ] && { echo "--- ${f##*/}" >&2; tail -5 "$f" >&2; }
       done
