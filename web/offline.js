@@ -31,8 +31,9 @@ if ("serviceWorker" in navigator) {
 }
 
 // Offline, the question of a new build has no answer, and the copy plays:
-// only an update that failed with the server there is worth a word.
+// no fault worth a warning. No engine tells that apart from a server that
+// failed to answer it but by another request, which the browser would
+// report as a failure of its own; so the reason is only noted.
 function bezSieci(powod) {
-  fetch("sw.js", { method: "HEAD", cache: "no-store" })
-    .then(() => console.warn("Kolbrat offline: " + powod), () => {});
+  console.debug("Kolbrat offline: no new build asked for: " + powod);
 }
