@@ -29,7 +29,6 @@ set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/kolbrat.rc PROPERTIES
 # same; every entry has the release's time.
 set(KOLBRAT_CZAS "$ENV{SOURCE_DATE_EPOCH}" CACHE STRING "Time of the files in the zip, in seconds since 1970")
 if(NOT KOLBRAT_CZAS)
-  include(${PROJECT_SOURCE_DIR}/cmake/wydanie.cmake)
   set(KOLBRAT_CZAS ${KOLBRAT_CZAS_WYDANIA})
 endif()
 include(${PROJECT_SOURCE_DIR}/cmake/python.cmake)
