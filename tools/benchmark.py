@@ -39,16 +39,21 @@ def na_procesorze():
 
 def w_parach(pomiar, a, b):
     """pomiar(a) against pomiar(b), PARY times, in turn (a first in every
-    other pair): the median ratio, its least and greatest, and the medians
-    of each."""
+    other pair); pomiar gives one figure or several at once. For each
+    figure: the median ratio, its least and greatest, and the medians of
+    each (one such tuple for one figure, a list of them for several)."""
     wyniki_a, wyniki_b = [], []
     for i in range(PARY):
         kolejnosc = ((a, wyniki_a), (b, wyniki_b)) if i % 2 == 0 else ((b, wyniki_b), (a, wyniki_a))
         for program, wyniki in kolejnosc:
-            wyniki.append(pomiar(program))
-    ilorazy = [x / y for x, y in zip(wyniki_a, wyniki_b)]
-    return (statistics.median(ilorazy), min(ilorazy), max(ilorazy), statistics.median(wyniki_a),
-            statistics.median(wyniki_b))
+            wynik = pomiar(program)
+            wyniki.append(wynik if isinstance(wynik, list) else [wynik])
+    podsumowania = []
+    for figura_a, figura_b in zip(zip(*wyniki_a), zip(*wyniki_b)):
+        ilorazy = [x / y for x, y in zip(figura_a, figura_b)]
+        podsumowania.append((statistics.median(ilorazy), min(ilorazy), max(ilorazy), statistics.median(figura_a),
+                             statistics.median(figura_b)))
+    return podsumowania if isinstance(wynik, list) else podsumowania[0]
 
 
 def cel(spelniony, opis):
@@ -317,8 +322,7 @@ def main():
         minimalny = zbuduj_minimalny(katalog)
         czasomierz = zbuduj_c(katalog, "czasomierz", CZASOMIERZ_C)
         pomiar = start(czasomierz)
-        menu = w_parach(lambda program: pomiar(program)[0], GRA, minimalny)
-        caly = w_parach(lambda program: pomiar(program)[1], GRA, minimalny)
+        menu, caly = w_parach(pomiar, GRA, minimalny)
         pamiec = szczyt_pamieci()
         hinty = podpowiedzi(katalog)
         czas, wywolania = milion_pomylek(katalog)
