@@ -1,23 +1,76 @@
 # SPDX-License-Identifier: MIT
-# Writes the site's service worker from its template: the cache is named by
-# a digest of every file of the site, so that any change to it gives a new
-# name, and the worker keeps the files the game needs (PLIKI) from the
-# start, the rest (IKONY) once the browser asks for them. Run as cmake
-# -DSTRONA=folder -DSZABLON=web/sw.js -DPLIKI=a|b|... -DIKONY=c|d|...
-# -P pamiec_strony.cmake.
-string(REPLACE "|" ";" pliki "${PLIKI}")
-string(REPLACE "|" ";" ikony "${IKONY}")
+# Seals the site in the folder STRONA as one release: index.html written
+# from its template in SZABLONY with the digest of each file it loads, so
+# that the browser runs no file but this release's; the service worker
+# written from its template with the digest of every file the game needs
+# (PLIKI, index.html besides), which it keeps from the start, and a cache
+# named by a digest of every file of the site, so that any change to it
+# gives a new name; the icons (IKONY) it keeps once the browser asks for
+# them. Then a gzip copy, made by GZIP, beside every file but the PNGs.
+# Run as cmake -DSTRONA=folder -DSZABLONY=web -DPLIKI=a;b -DIKONY=c;d
+# -DGZIP=gzip -P pamiec_strony.cmake, or through the build's own
+# pieczec_strony.cmake, which sets all but STRONA.
+
+cmake_minimum_required(VERSION 3.25)
+
+# skrot_sri(FILE VAR): the file's digest as Subresource Integrity writes
+# it, "sha256-" and the digest's base64.
+function(skrot_sri plik wynik)
+  file(SHA256 ${plik} hex)
+  set(alfabet "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/")
+  # 32 bytes: ten groups of three and two bytes more, made a group by a
+  # zero byte, whose last character is the padding's.
+  string(APPEND hex "00")
+  set(base64 "")
+  foreach(poczatek RANGE 0 60 6)
+    string(SUBSTRING ${hex} ${poczatek} 6 grupa)
+    math(EXPR grupa "0x${grupa}")
+    foreach(przesuniecie 18 12 6 0)
+      math(EXPR indeks "(${grupa} >> ${przesuniecie}) & 63")
+      string(SUBSTRING ${alfabet} ${indeks} 1 znak)
+      string(APPEND base64 ${znak})
+    endforeach()
+  endforeach()
+  string(SUBSTRING ${base64} 0 43 base64)
+  set(${wynik} "sha256-${base64}=" PARENT_SCOPE)
+endfunction()
+
+# The page, each @file@ of its template the digest of that file.
+foreach(plik IN LISTS PLIKI)
+  skrot_sri(${STRONA}/${plik} ${plik})
+endforeach()
+file(READ ${SZABLONY}/index.html strona)
+string(REGEX MATCHALL "@[^@\n]+@" wzmianki "${strona}")
+foreach(wzmianka IN LISTS wzmianki)
+  string(REPLACE "@" "" plik ${wzmianka})
+  if(NOT plik IN_LIST PLIKI)
+    message(FATAL_ERROR "index.html names ${plik}, which is not among the site's files: ${PLIKI}")
+  endif()
+endforeach()
+configure_file(${SZABLONY}/index.html ${STRONA}/index.html @ONLY)
+
 set(skroty "")
-set(lista "[\n  \"./\"")
-foreach(plik IN LISTS pliki ikony)
+skrot_sri(${STRONA}/index.html index_html)
+set(lista "{\n  \"./\": \"${index_html}\",\n  \"index.html\": \"${index_html}\"")
+foreach(plik IN LISTS PLIKI)
+  string(APPEND lista ",\n  \"${plik}\": \"${${plik}}\"")
+endforeach()
+string(APPEND lista "\n}")
+foreach(plik IN LISTS PLIKI IKONY ITEMS index.html)
   file(SHA256 ${STRONA}/${plik} skrot)
   string(APPEND skroty "${skrot}  ${plik}\n")
 endforeach()
-foreach(plik IN LISTS pliki)
-  string(APPEND lista ",\n  \"${plik}\"")
-endforeach()
-string(APPEND lista "\n]")
 string(SHA256 skrot "${skroty}")
 string(SUBSTRING ${skrot} 0 16 KOLBRAT_SKROT)
 set(KOLBRAT_PLIKI "${lista}")
-configure_file(${SZABLON} ${STRONA}/sw.js @ONLY)
+configure_file(${SZABLONY}/sw.js ${STRONA}/sw.js @ONLY)
+
+# Precompressed copies for servers that hand them out as they are (nginx's
+# gzip_static, for one); -n keeps them the same from build to build.
+set(spakowane "")
+foreach(plik IN LISTS PLIKI IKONY ITEMS index.html sw.js)
+  if(NOT plik MATCHES "\\.png$")
+    list(APPEND spakowane ${STRONA}/${plik})
+  endif()
+endforeach()
+execute_process(COMMAND ${GZIP} -9 -n -k -f ${spakowane} COMMAND_ERROR_IS_FATAL ANY)

@@ -20,7 +20,7 @@ function(kolbrat_kopiuj zrodlo nazwa lista)
     DEPENDS ${zrodlo} VERBATIM)
   set(${lista} ${${lista}} ${nazwa} PARENT_SCOPE)
 endfunction()
-foreach(plik index.html style.css manifest.webmanifest konsola.js widok.js edytor.js klawiatura.js offline.js)
+foreach(plik style.css manifest.webmanifest strona.js konsola.js widok.js edytor.js klawiatura.js offline.js)
   kolbrat_kopiuj(${PROJECT_SOURCE_DIR}/web/${plik} ${plik} KOLBRAT_PLIKI_STRONY)
 endforeach()
 
@@ -39,24 +39,27 @@ endforeach()
 
 set(KOLBRAT_STRONA_PLIKI ${KOLBRAT_PLIKI_STRONY} ${KOLBRAT_IKONY_STRONY})
 list(TRANSFORM KOLBRAT_STRONA_PLIKI PREPEND ${KOLBRAT_STRONA}/)
-list(JOIN KOLBRAT_PLIKI_STRONY "|" pliki)
-list(JOIN KOLBRAT_IKONY_STRONY "|" ikony)
-add_custom_command(OUTPUT ${KOLBRAT_STRONA}/sw.js
-  COMMAND ${CMAKE_COMMAND} -DSTRONA=${KOLBRAT_STRONA} -DSZABLON=${PROJECT_SOURCE_DIR}/web/sw.js
-    -DPLIKI=${pliki} -DIKONY=${ikony} -P ${PROJECT_SOURCE_DIR}/cmake/pamiec_strony.cmake
-  DEPENDS ${PROJECT_SOURCE_DIR}/web/sw.js ${PROJECT_SOURCE_DIR}/cmake/pamiec_strony.cmake
-    ${KOLBRAT_STRONA_PLIKI} kolbrat
-  VERBATIM)
+set(KOLBRAT_SPAKOWANE index.html sw.js ${KOLBRAT_PLIKI_STRONY} ${KOLBRAT_IKONY_STRONY})
+list(FILTER KOLBRAT_SPAKOWANE EXCLUDE REGEX "\\.png$")
+list(TRANSFORM KOLBRAT_SPAKOWANE PREPEND ${KOLBRAT_STRONA}/)
+list(TRANSFORM KOLBRAT_SPAKOWANE APPEND .gz)
 
-# Precompressed copies for servers that hand them out as they are (nginx's
-# gzip_static, for one); -n keeps them the same from build to build.
-set(KOLBRAT_SPAKOWANE "")
-foreach(plik IN LISTS KOLBRAT_STRONA_PLIKI ITEMS ${KOLBRAT_STRONA}/sw.js)
-  if(NOT plik MATCHES "\\.png$")
-    add_custom_command(OUTPUT ${plik}.gz
-      COMMAND ${KOLBRAT_GZIP} -9 -n -k -f ${plik}
-      DEPENDS ${plik} VERBATIM)
-    list(APPEND KOLBRAT_SPAKOWANE ${plik}.gz)
-  endif()
-endforeach()
-add_custom_target(strona ALL DEPENDS ${KOLBRAT_STRONA_PLIKI} ${KOLBRAT_STRONA}/sw.js ${KOLBRAT_SPAKOWANE})
+# The site sealed as one release (cmake/pamiec_strony.cmake): the page and
+# the service worker written with the digests of its files, and the gzip
+# copies. The tests seal a release of their own with the same script, the
+# folder being all it is told.
+set(KOLBRAT_PIECZEC ${PROJECT_BINARY_DIR}/pieczec_strony.cmake)
+file(CONFIGURE OUTPUT ${KOLBRAT_PIECZEC} @ONLY CONTENT [[
+# Written by the build: seals the site in the folder STRONA (-DSTRONA=...).
+set(SZABLONY "@PROJECT_SOURCE_DIR@/web")
+set(PLIKI "@KOLBRAT_PLIKI_STRONY@")
+set(IKONY "@KOLBRAT_IKONY_STRONY@")
+set(GZIP "@KOLBRAT_GZIP@")
+include("@PROJECT_SOURCE_DIR@/cmake/pamiec_strony.cmake")
+]])
+add_custom_command(OUTPUT ${KOLBRAT_STRONA}/index.html ${KOLBRAT_STRONA}/sw.js ${KOLBRAT_SPAKOWANE}
+  COMMAND ${CMAKE_COMMAND} -DSTRONA=${KOLBRAT_STRONA} -P ${KOLBRAT_PIECZEC}
+  DEPENDS ${PROJECT_SOURCE_DIR}/web/index.html ${PROJECT_SOURCE_DIR}/web/sw.js
+    ${PROJECT_SOURCE_DIR}/cmake/pamiec_strony.cmake ${KOLBRAT_PIECZEC} ${KOLBRAT_STRONA_PLIKI} kolbrat
+  VERBATIM)
+add_custom_target(strona ALL DEPENDS ${KOLBRAT_STRONA}/index.html ${KOLBRAT_STRONA}/sw.js ${KOLBRAT_SPAKOWANE})

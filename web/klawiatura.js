@@ -112,6 +112,9 @@ systemowa.addEventListener("click", () => {
 dotyk.addEventListener("change", () => ustawKlawiatureSystemowa(false));
 ustawKlawiatureSystemowa(false);
 wpis.focus();
+// The keys typed before this script ran, which the page's first script
+// kept, come first and in order.
+for (const klawisz of window.kolbratStrona.przejmijKlawisze()) podaj(EDYCJA[klawisz] ?? klawisz);
 
 // Once the game has ended there is nothing to type.
 export function schowaj() {

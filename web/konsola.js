@@ -113,15 +113,54 @@ window.Module = {
   printErr(tekst) {
     console.error(tekst);
   },
+  // The game's WebAssembly, taken only if its bytes are the release's
+  // (the digest the page's preload gives it), and every way it can fail to
+  // come or to start said by what failed.
+  instantiateWasm(wymiana, przyjmij) {
+    strona.wasmProszony = true;
+    wczytajWasm(wymiana).then((wynik) => przyjmij(wynik.instance, wynik.module), (powod) => {
+      console.error("Kolbrat: " + powod);
+      if (powod instanceof WebAssembly.CompileError || powod instanceof WebAssembly.LinkError)
+        strona.blad(wolnoWasm() ? strona.BEZ_WASM : strona.ZABRONIONA, false);
+      else strona.brakPliku("kolbrat.wasm");
+    });
+    return {};
+  },
   // The game's code did not load, cannot run here, or stopped.
   onAbort() {
-    if (typeof WebAssembly !== "object")
-      strona.blad("Ta przeglądarka nie obsługuje WebAssembly, bez którego gra nie działa. " +
-        "Otwórz stronę w nowszej przeglądarce.");
+    if (typeof WebAssembly !== "object") strona.blad(strona.BEZ_WASM, false);
     else if (!strona.zaczeta) strona.brakPliku("kolbrat.wasm");
     else strona.blad(strona.PRZERWANA);
   },
 };
+
+// The preload's fetch, which carries no digest of its own (the engines
+// ignore one there), checked against the release's, which the page names,
+// where the browser can (a secure context's crypto.subtle).
+async function wczytajWasm(wymiana) {
+  const odpowiedz = await fetch("kolbrat.wasm", { credentials: "same-origin" });
+  if (!odpowiedz.ok) throw new Error("kolbrat.wasm: " + odpowiedz.status);
+  const bajty = await odpowiedz.arrayBuffer();
+  if (window.crypto.subtle && await skrot(bajty) !== document.querySelector('meta[name="kolbrat-wasm"]').content)
+    throw new Error("kolbrat.wasm: not this release's");
+  return WebAssembly.instantiate(bajty, wymiana);
+}
+
+async function skrot(bajty) {
+  const cyfry = new Uint8Array(await window.crypto.subtle.digest("SHA-256", bajty));
+  return "sha256-" + btoa(String.fromCharCode(...cyfry));
+}
+
+// Whether the page may compile WebAssembly at all: a security policy
+// without 'wasm-unsafe-eval' refuses even the smallest module.
+function wolnoWasm() {
+  try {
+    new WebAssembly.Module(new Uint8Array([0, 0x61, 0x73, 0x6d, 1, 0, 0, 0]));
+    return true;
+  } catch {
+    return false;
+  }
+}
 
 // For the page's tests and for accessibility tools: the screen as an
 // 80-column console shows it.

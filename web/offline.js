@@ -24,10 +24,24 @@ if ("serviceWorker" in navigator) {
     else window.kolbratStrona.wiesc(NOWA);
   });
   window.addEventListener("load", () => {
-    navigator.serviceWorker.register("sw.js").then(
+    new Promise((dalej) => dalej(navigator.serviceWorker.register(adresPracownika()))).then(
       (rejestracja) => rejestracja.update().catch(bezSieci),
-      (powod) => console.warn("Kolbrat offline: " + powod));
+      (powod) => console.warn("Kolbrat offline: no copy for playing offline: " + powod));
   });
+}
+
+// Where a security policy wants Trusted Types for a script's address, the
+// worker's is one of the page's own policy, which vouches for sw.js alone.
+// A policy that allows no policy of that name leaves the page without its
+// offline copy, which is said above.
+function adresPracownika() {
+  if (!window.trustedTypes) return "sw.js";
+  return window.trustedTypes.createPolicy("kolbrat", {
+    createScriptURL(adres) {
+      if (adres !== "sw.js") throw new TypeError("not the worker's address: " + adres);
+      return adres;
+    },
+  }).createScriptURL("sw.js");
 }
 
 // Offline, the question of a new build has no answer, and the copy plays:

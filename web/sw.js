@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The site kept in the browser, so that the game plays offline and installs
 // as an app. The build writes the cache's name, which changes with every
-// file of the site, and the list of the files the game needs; a new build's
-// worker takes the place of the old one and drops the old copy.
+// file of the site, and the files the game needs with the digest of each;
+// a new build's worker takes the place of the old one and drops the old
+// copy, but only once it has every file of its own release.
 "use strict";
 
 const PLIKI = @KOLBRAT_PLIKI@;
@@ -11,17 +12,32 @@ const PRZEDROSTEK = "kolbrat " + self.registration.scope + " ";
 const PAMIEC = PRZEDROSTEK + "@KOLBRAT_SKROT@";
 
 // Each file asked of the server as fresh, but through the HTTP cache: what
-// the page has just loaded is only revalidated, not sent again.
-async function zachowaj(pamiec, plik) {
-  const odpowiedz = await fetch(plik, { cache: "no-cache" });
+// the page has just loaded is only revalidated, not sent again. A file cut
+// short, a host's page in its place or a file of another release (one
+// uploaded before or after this worker) fails the install, and the copy
+// there was plays on. What a host redirected to is kept as a response of
+// its own, for a browser refuses a redirected one to a page's navigation.
+async function pobierz(plik) {
+  const odpowiedz = await fetch(plik, { cache: "no-cache", integrity: PLIKI[plik] });
   if (!odpowiedz.ok) throw new Error(plik + ": " + odpowiedz.status);
-  await pamiec.put(plik, odpowiedz);
+  return odpowiedz.redirected ? new Response(await odpowiedz.blob(), odpowiedz) : odpowiedz;
+}
+
+// The release kept whole, or nothing of it.
+async function zachowajWydanie() {
+  const pliki = Object.keys(PLIKI);
+  const odpowiedzi = await Promise.all(pliki.map(pobierz));
+  const pamiec = await caches.open(PAMIEC);
+  try {
+    await Promise.all(pliki.map((plik, i) => pamiec.put(plik, odpowiedzi[i])));
+  } catch (blad) {
+    await caches.delete(PAMIEC);
+    throw blad;
+  }
 }
 
 self.addEventListener("install", (zdarzenie) => {
-  zdarzenie.waitUntil(caches.open(PAMIEC)
-    .then((pamiec) => Promise.all(PLIKI.map((plik) => zachowaj(pamiec, plik))))
-    .then(() => self.skipWaiting()));
+  zdarzenie.waitUntil(zachowajWydanie().then(() => self.skipWaiting()));
 });
 
 self.addEventListener("activate", (zdarzenie) => {

@@ -10,7 +10,7 @@ import unittest
 import silniki
 from ekrany import BANER, CZY_ZNIKA, EKRAN, JAK_GRAC, MENU, PONOWNIE, ZA_DUZA, dolna, gorna, na_ekranie, otwarcie
 from gracz import zgaduj_na_ekranie
-from strona import Serwer, TestStrony, emuluj
+from strona import TestStrony, emuluj
 
 START = na_ekranie(BANER + MENU)
 
@@ -59,13 +59,10 @@ class WSilniku(TestStrony):
 
     def test_bez_sieci_przy_drugiej_wizycie(self):
         self.strona.czekaj_az("return navigator.serviceWorker.controller !== null")
-        self.serwer.zamknij()
-        try:
+        with self.bez_sieci():
             self.otworz(START)
             self.strona.pisz("6\r")
             self.strona.ekran(na_ekranie(EKRAN + JAK_GRAC))
-        finally:
-            type(self).serwer = Serwer(self.serwer.katalog, self.SCIEZKA, port=self.serwer.port)
 
     def test_waskie_okno_bez_przewijania_w_bok(self):
         # As narrow as a small phone, or as the engine's window can be made

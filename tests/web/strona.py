@@ -1,15 +1,21 @@
 # SPDX-License-Identifier: MIT
 """The web page played in headless Chromium, driven by Selenium, as it is
-served from a static server on 127.0.0.1. KOLBRAT_STRONA is the folder of
-the built page (build-web); the browser and its driver are Debian's
-chromium and chromedriver, or those that CHROMIUM and CHROMEDRIVER name."""
+served from a static server on 127.0.0.1: a small one of the tests' own, or
+Debian's nginx with the site's own configuration. KOLBRAT_STRONA is the
+folder of the built page (build-web), KOLBRAT_PIECZEC the build's script
+that seals a site as a release; the browser and its driver are Debian's
+chromium and chromedriver, or those that CHROMIUM and CHROMEDRIVER name,
+and NGINX names nginx if it is not on the PATH."""
 
+import atexit
+import contextlib
 import hashlib
 import http.server
 import os
 import pathlib
 import shutil
 import socket
+import subprocess
 import tempfile
 import threading
 import time
@@ -34,13 +40,18 @@ class Serwer:
     named in brakujace, and other bytes for the files given in zamiast (a
     pair of bytes and type for a file served as another type, as a host's
     catch-all page is); the requests for the files named in wstrzymane are
-    taken and never answered, until the server closes; pamiec is every
-    answer's Cache-Control. Every request is kept in zadania: its path,
+    taken and never answered, until the server closes, and those named in
+    opoznione answered that many seconds late; pamiec is every answer's
+    Cache-Control, and naglowki more headers of every answer.
+    przekierowania sends a name of the site (the folder itself is "") on
+    to another with 301. Every request is kept in zadania: its path,
     status and the bytes sent."""
 
-    def __init__(self, katalog, sciezka="/", port=0):
+    def __init__(self, katalog, sciezka="/", port=0, przekierowania=None):
         self.katalog, self.sciezka = katalog, sciezka
+        self.przekierowania = przekierowania or {}
         self.brakujace, self.zamiast, self.wstrzymane = set(), {}, set()
+        self.opoznione, self.naglowki = {}, {}
         self.pamiec = "no-cache"
         self.zamkniety = threading.Event()
         self.zadania = []
@@ -60,7 +71,11 @@ class Serwer:
                 serwer.polaczenia.discard(self.connection)
 
             def do_GET(self):
-                serwer.obsluz(self)
+                try:
+                    serwer.obsluz(self)
+                except ConnectionError:
+                    # The browser gave up waiting, as it may.
+                    pass
 
             def log_message(self, *_):
                 pass
@@ -72,10 +87,15 @@ class Serwer:
 
     def obsluz(self, zadanie):
         sciezka = urllib.parse.urlsplit(zadanie.path).path
-        nazwa = sciezka[len(self.sciezka):] or "index.html"
+        nazwa = sciezka[len(self.sciezka):]
+        if sciezka.startswith(self.sciezka) and nazwa in self.przekierowania:
+            return self.odpowiedz(zadanie, sciezka, 301, {"Location": self.sciezka + self.przekierowania[nazwa]}, b"")
+        nazwa = nazwa or "index.html"
         plik = os.path.join(self.katalog, nazwa)
         if nazwa in self.wstrzymane:
             self.zamkniety.wait()
+            return
+        if nazwa in self.opoznione and self.zamkniety.wait(self.opoznione[nazwa]):
             return
         if (not sciezka.startswith(self.sciezka) or nazwa in self.brakujace or "/" in nazwa
                 or not (nazwa in self.zamiast or os.path.isfile(plik))):
@@ -98,7 +118,7 @@ class Serwer:
 
     def odpowiedz(self, zadanie, sciezka, status, naglowki, tresc):
         zadanie.send_response(status)
-        for naglowek, wartosc in naglowki.items():
+        for naglowek, wartosc in (naglowki | self.naglowki).items():
             zadanie.send_header(naglowek, wartosc)
         if status != 304:
             zadanie.send_header("Content-Length", str(len(tresc)))
@@ -118,6 +138,116 @@ class Serwer:
 TYPY = {".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8",
         ".css": "text/css; charset=utf-8", ".wasm": "application/wasm", ".png": "image/png",
         ".svg": "image/svg+xml", ".webmanifest": "application/manifest+json"}
+
+
+NGINX_STRONY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "web", "nginx.conf")
+NGINX = """
+daemon off;
+master_process off;
+pid {prefiks}/nginx.pid;
+events {{
+    worker_connections 256;
+}}
+http {{
+    default_type application/octet-stream;
+    log_format zadania '$request_uri $status $body_bytes_sent';
+    access_log {prefiks}/zadania.log zadania;
+    client_body_temp_path {prefiks}/tmp/body;
+    proxy_temp_path {prefiks}/tmp/proxy;
+    fastcgi_temp_path {prefiks}/tmp/fastcgi;
+    uwsgi_temp_path {prefiks}/tmp/uwsgi;
+    scgi_temp_path {prefiks}/tmp/scgi;
+    server {{
+        listen 127.0.0.1:{port};
+{przekierowania}
+{strona}
+    }}
+}}
+"""
+
+
+class Nginx:
+    """Debian's nginx serving the site as web/nginx.conf, the
+    configuration the README gives hosts, serves it from /var/www: started
+    as the user on a free port of 127.0.0.1, in a scratch prefix, its
+    /var/www the prefix's html, whose gry/kolbrat is a link to katalog
+    (set katalog to serve another release). przekierowania, as the
+    tests' own server takes it, is a server's return 301. zadania lists
+    the requests answered, as the tests' own server keeps them."""
+
+    SCIEZKA = "/gry/kolbrat/"
+
+    def __init__(self, katalog, sciezka=SCIEZKA, port=0, przekierowania=None):
+        assert sciezka == self.SCIEZKA, "web/nginx.conf serves " + self.SCIEZKA
+        self.prefiks = tempfile.mkdtemp(prefix="kolbrat-nginx-")
+        os.makedirs(os.path.join(self.prefiks, "tmp"))
+        os.makedirs(os.path.join(self.prefiks, "html", "gry"))
+        self.katalog = katalog
+        with open(NGINX_STRONY, encoding="utf-8") as plik:
+            strona = plik.read()
+        assert strona.count("root /var/www;") == 1, "web/nginx.conf serves no longer from /var/www"
+        strona = strona.replace("root /var/www;", "root %s/html;" % self.prefiks)
+        if not port:
+            with socket.socket() as gniazdo:
+                gniazdo.bind(("127.0.0.1", 0))
+                port = gniazdo.getsockname()[1]
+        self.port = port
+        self.adres = "http://127.0.0.1:%d%s" % (port, sciezka)
+        powrot = "".join('        if ($request_uri ~ "^%s(\\?.*)?$") {\n            return 301 %s;\n        }\n' % (
+            (sciezka + skad).replace(".", "\\."), sciezka + dokad) for skad, dokad in (przekierowania or {}).items())
+        konfiguracja = os.path.join(self.prefiks, "nginx.conf")
+        with open(konfiguracja, "w", encoding="utf-8") as plik:
+            plik.write(NGINX.format(prefiks=self.prefiks, port=port, przekierowania=powrot, strona=strona))
+        program = os.environ.get("NGINX") or shutil.which("nginx") or "/usr/sbin/nginx"
+        self.proces = subprocess.Popen([program, "-p", self.prefiks, "-c", konfiguracja, "-e", "stderr"])
+        czekaj(self.slucha, "nginx listening on port %d" % port)
+
+    def slucha(self):
+        if self.proces.poll() is not None:
+            raise AssertionError("nginx ended with %d" % self.proces.returncode)
+        try:
+            socket.create_connection(("127.0.0.1", self.port), timeout=1).close()
+            return True
+        except OSError:
+            return False
+
+    @property
+    def katalog(self):
+        return os.readlink(self.serwowany())
+
+    @katalog.setter
+    def katalog(self, katalog):
+        nowy = self.serwowany() + ".nowy"
+        os.symlink(os.path.abspath(katalog), nowy)
+        os.replace(nowy, self.serwowany())
+
+    def serwowany(self):
+        return os.path.join(self.prefiks, "html", "gry", "kolbrat")
+
+    @property
+    def zadania(self):
+        with open(os.path.join(self.prefiks, "zadania.log"), encoding="utf-8") as dziennik:
+            wiersze = [wiersz.split() for wiersz in dziennik]
+        return [(urllib.parse.urlsplit(adres).path, int(status), int(bajty)) for adres, status, bajty in wiersze]
+
+    def zamknij(self):
+        self.proces.terminate()
+        self.proces.wait(10)
+        shutil.rmtree(self.prefiks, ignore_errors=True)
+
+
+def wydanie(zmiany):
+    """Another release of the site, made as the build makes one: a copy of
+    the built site with zmiany (a file's name, its new bytes), sealed by the
+    build's own script. Returns its folder, removed when the tests end."""
+    katalog = tempfile.mkdtemp(prefix="kolbrat-wydanie-")
+    shutil.copytree(os.environ["KOLBRAT_STRONA"], katalog, dirs_exist_ok=True)
+    for nazwa, tresc in zmiany.items():
+        pathlib.Path(katalog, nazwa).write_bytes(tresc)
+    subprocess.run([shutil.which("cmake") or "cmake", "-DSTRONA=" + katalog, "-P", os.environ["KOLBRAT_PIECZEC"]],
+                   check=True)
+    atexit.register(shutil.rmtree, katalog, ignore_errors=True)
+    return katalog
 
 
 def przegladarka(ladowanie="normal"):
@@ -256,10 +386,11 @@ class TestStrony(unittest.TestCase):
     but from the site's own server."""
 
     SCIEZKA = "/"
+    SERWER = Serwer
 
     @classmethod
     def setUpClass(cls):
-        cls.serwer = Serwer(os.environ["KOLBRAT_STRONA"], cls.SCIEZKA)
+        cls.serwer = cls.SERWER(os.environ["KOLBRAT_STRONA"], cls.SCIEZKA)
 
     @classmethod
     def tearDownClass(cls):
@@ -290,6 +421,17 @@ class TestStrony(unittest.TestCase):
         self.driver.execute_cdp_cmd("Network.clearBrowserCache", {})
         self.driver.execute_cdp_cmd("Storage.clearDataForOrigin", {
             "origin": "http://127.0.0.1:%d" % self.serwer.port, "storageTypes": "all"})
+
+    @contextlib.contextmanager
+    def bez_sieci(self):
+        """The server gone for the block, then back on its port with the
+        same site, for the tests that follow."""
+        katalog, port = self.serwer.katalog, self.serwer.port
+        self.serwer.zamknij()
+        try:
+            yield
+        finally:
+            type(self).serwer = self.SERWER(katalog, self.SCIEZKA, port=port)
 
     def otworz(self, oczekiwane=None):
         """The page opened afresh; with oczekiwane, once it shows those rows."""

@@ -1,15 +1,17 @@
 # SPDX-License-Identifier: MIT
 """When the game cannot start or go on: a script of the site missing on the
 server, answered with a host's HTML page, cut short or doing nothing, a
-browser without WebAssembly, the page's own code failing mid-game. The
-player reads why, in Polish, in place of the game, within 5 seconds, and
-the keypad goes."""
+browser without WebAssembly, a server's security policy that forbids it,
+the page's own code failing mid-game. The player reads why, in Polish, in
+place of the game, within 5 seconds, with a key that loads the page again
+where that may help, and the keypad goes."""
 
+import re
 import shutil
 import unittest
 
 from ekrany import BANER, MENU, na_ekranie
-from strona import Strona, TestStrony, emuluj, przegladarka
+from strona import NGINX_STRONY, Strona, TestStrony, emuluj, przegladarka, wydanie
 
 NIE_DOTARL = ("Nie udało się wczytać gry (plik %s nie dotarł albo jest uszkodzony). "
               "Sprawdź połączenie z siecią i odśwież stronę.")
@@ -17,6 +19,8 @@ BEZ_WASM = ("Ta przeglądarka nie obsługuje WebAssembly, bez którego gra nie d
             "Otwórz stronę w nowszej przeglądarce.")
 NIE_RUSZYLA = "Gra nie uruchomiła się. Odśwież stronę, by spróbować jeszcze raz."
 PRZERWANA = "Gra przerwała działanie z powodu błędu. Odśwież stronę, by zagrać od nowa."
+ZABRONIONA = ("Zasady bezpieczeństwa, które serwer nadał tej stronie, nie pozwalają uruchomić gry: "
+              "zabraniają WebAssembly. Właściciel strony może na nie zezwolić ('wasm-unsafe-eval').")
 
 WCZYTUJE = "Gra wciąż się wczytuje. Jeśli nic się nie zmienia, sprawdź połączenie z siecią i odśwież stronę."
 WCZYTUJE_WIDAC = """
@@ -29,10 +33,22 @@ STRONA_HOSTA = (b"<!DOCTYPE html><html lang=\"en\"><head><title>Not found</title
                 b"<body><h1>Nothing here</h1></body></html>", "text/html; charset=utf-8")
 SKRYPTY = ["konsola.js", "widok.js", "edytor.js", "klawiatura.js", "offline.js", "kolbrat.js"]
 
+# The reason shown, and whether the key that loads the page again is
+# shown with it and has the focus.
 KOMUNIKAT = """
     const blad = document.getElementById('blad');
     const widac = (id) => getComputedStyle(document.getElementById(id)).display !== 'none';
-    return !blad.hidden && !widac('gra') && !widac('klawiatura') && blad.textContent;"""
+    const klawisz = blad.querySelector('button');
+    return !blad.hidden && !widac('gra') && !widac('klawiatura') && [blad.firstChild.textContent,
+      klawisz.textContent, getComputedStyle(klawisz).display !== 'none', document.activeElement === klawisz];"""
+ODSWIEZ = ["Odśwież stronę", True, True]
+BEZ_ODSWIEZANIA = ["Odśwież stronę", False, False]
+
+
+def polityka_strony():
+    """The security policy that the site's nginx configuration sends."""
+    with open(NGINX_STRONY, encoding="utf-8") as plik:
+        return re.search(r'add_header Content-Security-Policy "([^"]*)"', plik.read()).group(1)
 
 
 class BezGry(TestStrony):
@@ -45,19 +61,27 @@ class BezGry(TestStrony):
         # The browser reports the failures itself; that is the case.
         self.driver.get_log("browser")
 
-    def komunikat(self, przed_strona=""):
+    def komunikat(self, przed_strona="", katalog=None):
+        """The reason shown, with what the reload key shows, from the site
+        in katalog (the built one if none)."""
         self.od_nowa()
         skrypt = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": przed_strona})
+        zbudowana = self.serwer.katalog
+        self.serwer.katalog = katalog or zbudowana
         try:
             self.strona = Strona(self.driver, self.serwer.adres)
-            return self.strona.czekaj_az(KOMUNIKAT, limit=5)
+            tekst, *klawisz = self.strona.czekaj_az(KOMUNIKAT, limit=5)
+            return tekst, klawisz
         finally:
             self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", skrypt)
-            self.serwer.brakujace, self.serwer.zamiast = set(), {}
+            self.serwer.brakujace, self.serwer.zamiast, self.serwer.naglowki = set(), {}, {}
+            self.serwer.katalog = zbudowana
 
     def test_komunikat_zamiast_gry(self):
         with open(self.serwer.katalog + "/kolbrat.js", "rb") as plik:
             kolbrat_js = plik.read()
+        with open(self.serwer.katalog + "/kolbrat.wasm", "rb") as plik:
+            wasm = plik.read()
         przypadki = [("%s missing" % plik, {plik}, {}, NIE_DOTARL % ("konsola.js" if plik != "kolbrat.js" else plik))
                      for plik in ("konsola.js", "widok.js", "kolbrat.js")]
         przypadki += [("%s an HTML page" % plik, set(), {plik: STRONA_HOSTA},
@@ -65,13 +89,34 @@ class BezGry(TestStrony):
         przypadki += [
             ("kolbrat.wasm missing", {"kolbrat.wasm"}, {}, NIE_DOTARL % "kolbrat.wasm"),
             ("kolbrat.wasm an HTML page", set(), {"kolbrat.wasm": STRONA_HOSTA}, NIE_DOTARL % "kolbrat.wasm"),
+            ("kolbrat.wasm cut short", set(), {"kolbrat.wasm": wasm[:len(wasm) // 2]}, NIE_DOTARL % "kolbrat.wasm"),
             ("kolbrat.js cut short", set(), {"kolbrat.js": kolbrat_js[:len(kolbrat_js) // 2]}, NIE_DOTARL % "kolbrat.js"),
-            ("kolbrat.js doing nothing", set(), {"kolbrat.js": b"\n"}, NIE_RUSZYLA),
+            ("kolbrat.js empty", set(), {"kolbrat.js": b"\n"}, NIE_DOTARL % "kolbrat.js"),
         ]
         for nazwa, brakujace, zamiast, komunikat in przypadki:
             with self.subTest(nazwa):
                 self.serwer.brakujace, self.serwer.zamiast = brakujace, zamiast
-                self.assertEqual(self.komunikat(), komunikat)
+                self.assertEqual(self.komunikat(), (komunikat, ODSWIEZ))
+
+    def test_gra_ktorej_kod_nic_nie_robi(self):
+        # A release whose kolbrat.js, its own, does nothing: it never asks
+        # for the WebAssembly.
+        self.assertEqual(self.komunikat(katalog=wydanie({"kolbrat.js": b"\n"})), (NIE_RUSZYLA, ODSWIEZ))
+
+    def test_polityka_bezpieczenstwa_serwera(self):
+        przypadki = [
+            ("a common script-src 'self'", "script-src 'self'"),
+            ("no WebAssembly", "default-src 'self'"),
+        ]
+        for nazwa, polityka in przypadki:
+            with self.subTest(nazwa):
+                self.serwer.naglowki = {"Content-Security-Policy": polityka}
+                self.assertEqual(self.komunikat(), (ZABRONIONA, BEZ_ODSWIEZANIA))
+        # The policy that the README gives hosts to send lets it play.
+        self.od_nowa()
+        self.serwer.naglowki = {"Content-Security-Policy": polityka_strony()}
+        self.addCleanup(setattr, self.serwer, "naglowki", {})
+        Strona(self.driver, self.serwer.adres).ekran(na_ekranie(BANER + MENU))
 
     def test_skrypt_ktorego_serwer_nie_wysyla(self):
         # The request taken and never answered: the page's load never comes,
@@ -80,7 +125,7 @@ class BezGry(TestStrony):
         self.driver = przegladarka("none")
         self.addCleanup(shutil.rmtree, self.driver.profil, ignore_errors=True)
         self.addCleanup(self.driver.quit)
-        for plik in ("widok.js", "kolbrat.js"):
+        for plik in ("widok.js", "kolbrat.js", "kolbrat.wasm"):
             with self.subTest(plik):
                 self.od_nowa()
                 self.serwer.wstrzymane = {plik}
@@ -91,7 +136,7 @@ class BezGry(TestStrony):
                     self.serwer.wstrzymane = set()
 
     def test_przegladarka_bez_webassembly(self):
-        self.assertEqual(self.komunikat("delete window.WebAssembly;"), BEZ_WASM)
+        self.assertEqual(self.komunikat("delete window.WebAssembly;"), (BEZ_WASM, BEZ_ODSWIEZANIA))
 
     def test_blad_strony_w_czasie_gry(self):
         # A fault planted in the page's own output code: it fails the second
@@ -100,14 +145,13 @@ class BezGry(TestStrony):
             widok = plik.read().replace("export function pokaz() {", "let ile = 0;\nexport function pokaz() {\n"
                                         "  if (++ile > 1) throw new Error('planted');")
         self.od_nowa()
-        self.serwer.zamiast = {"widok.js": widok.encode()}
-        try:
-            self.strona = Strona(self.driver, self.serwer.adres)
-            self.strona.ekran(na_ekranie(BANER + MENU))
-            self.strona.stukaj("6\r")
-            self.assertEqual(self.strona.czekaj_az(KOMUNIKAT, limit=5), PRZERWANA)
-        finally:
-            self.serwer.zamiast = {}
+        zbudowana = self.serwer.katalog
+        self.serwer.katalog = wydanie({"widok.js": widok.encode()})
+        self.addCleanup(setattr, self.serwer, "katalog", zbudowana)
+        self.strona = Strona(self.driver, self.serwer.adres)
+        self.strona.ekran(na_ekranie(BANER + MENU))
+        self.strona.stukaj("6\r")
+        self.assertEqual(self.strona.czekaj_az(KOMUNIKAT, limit=5), [PRZERWANA] + ODSWIEZ)
 
 
 if __name__ == "__main__":

@@ -1,41 +1,26 @@
 # SPDX-License-Identifier: MIT
-"""The site as an installed app: served from a sub-path, as a project page
-is, installable, played again with the server gone, and replaced by a new
-build on the first visit after it, or announced in a round."""
+"""The site as an installed app from the tests' own server: served from a
+sub-path, as a project page is, installable, offline, new releases, a
+host's redirects (aplikacja.py); and what only a server that misbehaves
+shows: a release that does not arrive whole never replaces the copy there
+is, and a security policy that allows the page no worker."""
 
-import re
 import unittest
 
-from selenium.common.exceptions import JavascriptException
-from selenium.webdriver.common.by import By
+from aplikacja import START, Aplikacja, nowa_wersja
+from strona import TestStrony, czekaj
 
-from ekrany import BANER, EKRAN, JAK_GRAC, MENU, PONOWNIE, ZA_DUZA, na_ekranie, otwarcie
-from strona import Serwer, TestStrony, czekaj
-
-START = na_ekranie(BANER + MENU)
-NOWA = "Jest nowa wersja gry. Odśwież stronę, by w nią zagrać."
-
-PAMIEC = """
-    const nazwy = await caches.keys();
-    const pliki = await Promise.all(nazwy.map(async (nazwa) =>
-      (await (await caches.open(nazwa)).keys()).map((r) => r.url).sort()));
-    return nazwy.map((nazwa, i) => [nazwa, pliki[i]]);"""
+# What a host answers for a file it does not have, with its own status 200.
+STRONA_HOSTA = (b"<!DOCTYPE html><html lang=\"en\"><head><title>Not found</title></head>"
+                b"<body><h1>Nothing here</h1></body></html>", "text/html; charset=utf-8")
+NIE_DOTARL = ("Nie udało się wczytać gry (plik kolbrat.wasm nie dotarł albo jest uszkodzony). "
+              "Sprawdź połączenie z siecią i odśwież stronę.")
+PO_INSTALACJI = """return (async () => {
+    const r = await navigator.serviceWorker.getRegistration();
+    return r !== undefined && r.installing === null && r.waiting === null; })()"""
 
 
-class JakoAplikacja(TestStrony):
-    SCIEZKA = "/gry/kolbrat/"
-
-    def setUp(self):
-        super().setUp()
-        self.od_nowa()
-
-    def czekaj_na_pracownika(self):
-        """Until the service worker has taken the page over."""
-        self.strona.czekaj_az("return navigator.serviceWorker.controller !== null")
-
-    def pamiec(self):
-        return self.driver.execute_script("return (async () => {%s})()" % PAMIEC)
-
+class JakoAplikacja(Aplikacja, TestStrony):
     def test_instalowalna_z_podstrony_z_manifestem_gry(self):
         self.otworz(START)
         self.czekaj_na_pracownika()
@@ -45,8 +30,8 @@ class JakoAplikacja(TestStrony):
         (nazwa, pliki), = self.pamiec()
         self.assertTrue(nazwa.startswith("kolbrat " + self.serwer.adres + " "), nazwa)
         self.assertEqual(set(pliki), {self.serwer.adres + plik for plik in (
-            "", "index.html", "konsola.js", "widok.js", "edytor.js", "klawiatura.js", "offline.js", "style.css",
-            "manifest.webmanifest", "kolbrat.js", "kolbrat.wasm")})
+            "", "index.html", "strona.js", "konsola.js", "widok.js", "edytor.js", "klawiatura.js", "offline.js",
+            "style.css", "manifest.webmanifest", "kolbrat.js", "kolbrat.wasm")})
         wyslane = [sciezka for sciezka, status, _ in self.serwer.zadania if status == 200]
         self.assertEqual(sorted(p for p in set(wyslane) if wyslane.count(p) > 1), [])
         self.assertEqual([p for p in wyslane if p.endswith("-512.png")], [])
@@ -55,81 +40,96 @@ class JakoAplikacja(TestStrony):
         self.assertEqual(manifest["url"], self.serwer.adres + "manifest.webmanifest")
         self.assertEqual(manifest["errors"], [])
 
-    def test_bez_sieci_przy_drugiej_wizycie(self):
-        self.otworz(START)
-        self.czekaj_na_pracownika()
-        self.serwer.zamknij()
-        try:
-            self.otworz(START)
-            self.strona.pisz("6\r")
-            self.strona.ekran(na_ekranie(EKRAN + JAK_GRAC))
-            # An address with a query string, as a host's cache buster has it.
-            self.assertEqual(self.driver.execute_script(
-                "return (async () => [(await fetch('kolbrat.js?v=2')).ok,"
-                " (await (await fetch('kolbrat.js?v=2')).text()) === (await (await fetch('kolbrat.js')).text())])()"),
-                [True, True])
-        finally:
-            # The server back where it was, for the tests that follow.
-            type(self).serwer = Serwer(self.serwer.katalog, self.SCIEZKA, port=self.serwer.port)
-
-    def nowe_wydanie(self, stara):
-        """A new build on the server in place of the one whose copy is
-        named stara: the same site, but for a line of the game's script that
-        marks it, and the worker's cache name. Returns the new copy's name."""
-        with open(self.serwer.katalog + "/konsola.js", encoding="utf-8") as plik:
-            nowy_skrypt = plik.read() + "\nwindow.kolbratNowa = true;\n"
-        with open(self.serwer.katalog + "/sw.js", encoding="utf-8") as plik:
-            pracownik = plik.read()
-        skrot = re.search(r'PRZEDROSTEK \+ "([0-9a-f]+)"', pracownik).group(1)
-        self.serwer.zamiast = {"konsola.js": nowy_skrypt.encode(),
-                               "sw.js": pracownik.replace(skrot, "0" * len(skrot)).encode()}
-        self.addCleanup(setattr, self.serwer, "zamiast", {})
-        return stara.replace(skrot, "0" * len(skrot))
-
-    def czekaj_na_nowa(self):
-        """Until the page shows the new build, through a reload or two."""
-        czekaj(lambda: self.driver.execute_script("return window.kolbratNowa === true"), "the new build", 20,
-               bledy=(JavascriptException,))
-
     def test_nowa_wersja_widac_juz_przy_pierwszej_wizycie_po_niej(self):
         # Served to be kept for a year, as some hosts serve static files:
-        # the new build's files must still be the new ones.
+        # the new release's files must still be the new ones.
         self.serwer.pamiec = "max-age=31536000"
         self.addCleanup(setattr, self.serwer, "pamiec", "no-cache")
-        self.otworz(START)
-        self.czekaj_na_pracownika()
-        # The same build on the next visit keeps its copy.
-        (stara, _), = self.pamiec()
-        self.otworz(START)
-        self.assertEqual([nazwa for nazwa, _ in self.pamiec()], [stara])
-        # Copies of another site on the same origin, and another app's.
-        inne = ["kolbrat http://127.0.0.1:%d/inna/ 0123456789abcdef" % self.serwer.port, "inna aplikacja"]
-        self.driver.execute_script("return (async () => { for (const n of arguments[0]) await caches.open(n); })()", inne)
-        nowa = self.nowe_wydanie(stara)
-        # At the menu, where nothing is cut short, the new build comes by itself.
-        self.otworz()
-        self.czekaj_na_nowa()
-        self.strona.ekran(START)
-        self.strona.czekaj_az("return (async () => !(await caches.has(arguments[0])))()", stara)
-        self.assertEqual(sorted(nazwa for nazwa, _ in self.pamiec()), sorted(inne + [nowa]))
+        super().test_nowa_wersja_widac_juz_przy_pierwszej_wizycie_po_niej()
 
-    def test_nowa_wersja_w_czasie_rundy_zapowiedziana_a_runda_trwa(self):
-        self.otworz(START)
-        self.czekaj_na_pracownika()
-        (stara, _), = self.pamiec()
-        self.strona.pisz("1\r")
-        self.strona.ekran(na_ekranie(otwarcie(1, 100)))
-        self.nowe_wydanie(stara)
-        self.driver.execute_script("navigator.serviceWorker.getRegistration().then((r) => r.update())")
+    def sprawdz_konsole(self):
+        # The browser reports a file that is not the release's itself;
+        # in those cases, that is the case.
+        if not getattr(self, "pliki_zepsute", False):
+            super().sprawdz_konsole()
+
+    def zepsuj(self, katalog, zamiast):
+        self.pliki_zepsute = True
+        self.serwer.katalog, self.serwer.zamiast = katalog, zamiast
+        self.addCleanup(setattr, self.serwer, "zamiast", {})
+
+    def test_wydanie_ktore_nie_dotarlo_cale_nie_zastepuje_kopii(self):
+        stary = self.serwer.katalog
+        self.addCleanup(setattr, self.serwer, "katalog", stary)
+        nowy = nowa_wersja(stary)
+        with open(nowy + "/kolbrat.wasm", "rb") as plik:
+            wasm = plik.read()
+        with open(nowy + "/kolbrat.js", "rb") as plik:
+            js = plik.read()
+        with open(nowy + "/sw.js", "rb") as plik:
+            pracownik = plik.read()
+        przypadki = [
+            ("kolbrat.wasm cut to half", nowy, {"kolbrat.wasm": wasm[:len(wasm) // 2]}),
+            ("kolbrat.js cut to half", nowy, {"kolbrat.js": js[:len(js) // 2]}),
+            ("a host's page for kolbrat.wasm", nowy, {"kolbrat.wasm": STRONA_HOSTA}),
+            # Uploaded file by file, the worker first.
+            ("only sw.js uploaded yet", stary, {"sw.js": pracownik}),
+        ]
+        for nazwa, katalog, zamiast in przypadki:
+            with self.subTest(nazwa):
+                self.od_nowa()
+                self.serwer.katalog, self.serwer.zamiast = stary, {}
+                self.otworz(START)
+                self.czekaj_na_pracownika()
+                kopia = self.nazwa_kopii(stary)
+                poczatek = len(self.serwer.zadania)
+                self.zepsuj(katalog, zamiast)
+                # The visit asks for the new worker, which fetches the files
+                # of its release (the page's own come from the copy).
+                self.otworz(START)
+                czekaj(lambda: {"sw.js", "kolbrat.wasm"} <= {
+                    sciezka[len(self.SCIEZKA):] for sciezka, _, _ in self.serwer.zadania[poczatek:]},
+                    "the new worker's install")
+                self.strona.czekaj_az(PO_INSTALACJI)
+                self.assertEqual([nazwa for nazwa, _ in self.pamiec()], [kopia])
+                self.driver.refresh()
+                self.strona.ekran(START)
+                self.assertFalse(self.czy_nowa())
+                with self.bez_sieci():
+                    self.otworz(START)
+                    self.assertFalse(self.czy_nowa())
+                # The server mended, the next visit takes the new release.
+                self.serwer.katalog, self.serwer.zamiast = nowy, {}
+                self.otworz()
+                self.czekaj_na_nowa()
+                self.strona.ekran(START)
+
+    def test_pierwsza_wizyta_z_plikiem_uszkodzonym(self):
+        with open(self.serwer.katalog + "/kolbrat.wasm", "rb") as plik:
+            wasm = plik.read()
+        self.zepsuj(self.serwer.katalog, {"kolbrat.wasm": wasm[:len(wasm) // 2]})
+        self.otworz()
         self.assertEqual(self.strona.czekaj_az(
-            "const w = document.getElementById('wiesc'); return !w.hidden && w.textContent", limit=20).split(),
-            (NOWA + " Odśwież stronę").split())
-        self.strona.pisz("101\r")
-        self.strona.ekran(na_ekranie(otwarcie(1, 100) + "101\n" + ZA_DUZA + PONOWNIE))
-        self.assertFalse(self.driver.execute_script("return window.kolbratNowa === true"))
-        self.driver.find_element(By.ID, "odswiez").click()
-        self.czekaj_na_nowa()
+            "const b = document.getElementById('blad'); return !b.hidden && b.firstChild.textContent"), NIE_DOTARL)
+        self.strona.czekaj_az(PO_INSTALACJI)
+        self.assertEqual(self.pamiec(), [])
+        # The server mended, a normal reload plays.
+        self.serwer.zamiast = {}
+        self.driver.refresh()
         self.strona.ekran(START)
+        self.czekaj_na_pracownika()
+
+    def test_polityka_bez_miejsca_na_polityke_gry_daje_gre_bez_kopii(self):
+        # A host's policy that wants Trusted Types but allows none of the
+        # page's: the game plays, without its offline copy, and says why
+        # in the browser's console.
+        self.serwer.naglowki = {"Content-Security-Policy": "require-trusted-types-for 'script'; trusted-types inna"}
+        self.addCleanup(setattr, self.serwer, "naglowki", {})
+        self.otworz(START)
+        czekaj(lambda: [w for w in self.driver.get_log("browser")
+                        if "Kolbrat offline: no copy for playing offline" in w["message"]], "the note of no copy")
+        self.assertFalse(self.driver.execute_script("return navigator.serviceWorker.controller !== null"))
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -4,7 +4,9 @@
 named by the files, the gzip copies beside the files, the manifest's
 icons."""
 
+import base64
 import gzip
+import hashlib
 import json
 import os
 import re
@@ -47,28 +49,61 @@ class ZrodlaStrony(unittest.TestCase):
         self.assertNotIn(ustawienia.get("user-scalable", "yes"), ("no", "0"))
         self.assertGreaterEqual(float(ustawienia.get("maximum-scale", "10")), 5)
 
-    def test_pamiec_pracownika_nazwana_od_wszystkich_plikow(self):
-        """The same files give the same cache, and a change to any of them,
-        an icon too, a new one; the icons are kept only once asked for."""
+    def test_pieczec_wydania(self):
+        """The page names each file it loads by its digest, the worker every
+        file the game needs with index.html's own; the same files give the
+        same cache, and a change to any of them, an icon too, a new one;
+        the icons are kept only once asked for."""
         cmake = shutil.which("cmake")
-        with tempfile.TemporaryDirectory() as katalog:
-            def pamiec(**pliki):
+        with tempfile.TemporaryDirectory() as katalog, tempfile.TemporaryDirectory() as szablony:
+            shutil.copy(os.path.join(ZRODLA, "web", "sw.js"), szablony)
+
+            def zapisz(folder, **pliki):
                 for nazwa, tresc in pliki.items():
-                    with open(os.path.join(katalog, nazwa.replace("_", ".")), "w") as plik:
+                    with open(os.path.join(folder, nazwa.replace("_", ".")), "w") as plik:
                         plik.write(tresc)
-                subprocess.run([cmake, "-DSTRONA=" + katalog, "-DSZABLON=" + os.path.join(ZRODLA, "web", "sw.js"),
-                                "-DPLIKI=gra.js|gra.wasm", "-DIKONY=ikona.png", "-P",
-                                os.path.join(ZRODLA, "cmake", "pamiec_strony.cmake")], check=True)
+
+            def pieczec(strona='<script src="gra.js" integrity="@gra.js@"></script>\n', **pliki):
+                zapisz(szablony, index_html=strona)
+                zapisz(katalog, **pliki)
+                return subprocess.run([cmake, "-DSTRONA=" + katalog, "-DSZABLONY=" + szablony,
+                                       "-DPLIKI=gra.js;gra.wasm", "-DIKONY=ikona.png", "-DGZIP=" + shutil.which("gzip"),
+                                       "-P", os.path.join(ZRODLA, "cmake", "pamiec_strony.cmake")],
+                                      capture_output=True, text=True)
+
+            def pamiec(**pliki):
+                self.assertEqual(pieczec(**pliki).returncode, 0)
                 with open(os.path.join(katalog, "sw.js"), encoding="utf-8") as plik:
                     pracownik = plik.read()
-                lista = json.loads(re.search(r"const PLIKI = (\[[^\]]*\]);", pracownik).group(1))
+                lista = json.loads(re.search(r"const PLIKI = (\{[^}]*\});", pracownik).group(1))
                 return re.search(r'PRZEDROSTEK \+ "([0-9a-f]+)"', pracownik).group(1), lista
 
+            def sri(nazwa):
+                with open(os.path.join(katalog, nazwa), "rb") as plik:
+                    return "sha256-" + base64.b64encode(hashlib.sha256(plik.read()).digest()).decode()
+
             pierwsza, lista = pamiec(gra_js="a", gra_wasm="b", ikona_png="c")
-            self.assertEqual(lista, ["./", "gra.js", "gra.wasm"])
+            self.assertEqual(lista, {"./": sri("index.html"), "index.html": sri("index.html"),
+                                     "gra.js": sri("gra.js"), "gra.wasm": sri("gra.wasm")})
+            with open(os.path.join(katalog, "index.html"), encoding="utf-8") as plik:
+                self.assertEqual(plik.read(), '<script src="gra.js" integrity="%s"></script>\n' % sri("gra.js"))
             self.assertEqual(pamiec()[0], pierwsza)
             self.assertNotEqual(pamiec(ikona_png="C")[0], pierwsza)
             self.assertNotEqual(pamiec(ikona_png="c", gra_js="a ")[0], pierwsza)
+            # A page that loads a file the release does not list.
+            wynik = pieczec('<script src="inna.js" integrity="@inna.js@"></script>\n')
+            self.assertNotEqual(wynik.returncode, 0)
+            self.assertIn("index.html names inna.js", wynik.stderr)
+
+    def test_nginx_wysyla_polityke_strony_a_readme_cytuje_jego_plik(self):
+        strona = zrodlo("web/index.html")
+        nginx = zrodlo("web/nginx.conf")
+        polityka = re.search(r'<meta http-equiv="Content-Security-Policy" content="([^"]*)"', strona).group(1)
+        self.assertEqual(re.search(r'add_header Content-Security-Policy "([^"]*)" always;', nginx).group(1), polityka)
+        # The location block as the README quotes it, four spaces in.
+        blok = nginx[nginx.index("\nlocation ") + 1:]
+        self.assertIn("".join("    " + wiersz if wiersz.strip() else wiersz for wiersz in blok.splitlines(True)),
+                      zrodlo("README.md"))
 
 
 @unittest.skipUnless(STRONA, "KOLBRAT_STRONA names no built site")

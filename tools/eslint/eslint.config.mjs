@@ -14,6 +14,11 @@ export default [
     languageOptions: { sourceType: "module", globals: globals.browser },
   },
   {
+    // The page's first script, a classic one, before the modules.
+    files: ["web/strona.js"],
+    languageOptions: { sourceType: "script" },
+  },
+  {
     files: ["tests/web/**/*.mjs"],
     languageOptions: { globals: globals.node },
   },

@@ -1,0 +1,75 @@
+# SPDX-License-Identifier: MIT
+"""A slow line and a file slow to come: the player is told that the game is
+still loading, never that it failed, and the game, once it starts, is
+shown; the keys typed before the game is ready reach it in order."""
+
+import time
+import unittest
+
+from ekrany import BANER, MENU, na_ekranie, otwarcie, przytnij
+from strona import Strona, TestStrony, czekaj, przegladarka
+
+START = na_ekranie(BANER + MENU)
+WCZYTUJE = "Gra wciąż się wczytuje. Jeśli nic się nie zmienia, sprawdź połączenie z siecią i odśwież stronę."
+# The notice shown, whether a failure is, and the screen.
+STAN = """
+    const wiesc = document.getElementById('wiesc'), blad = document.getElementById('blad');
+    return [wiesc && !wiesc.hidden ? wiesc.firstChild.textContent : null, blad !== null && !blad.hidden,
+      window.kolbrat ? window.kolbrat.screen() : []];"""
+
+
+class WolneLacze(TestStrony):
+    def przegladarka(self):
+        # Watched from the first moment, not from the page's load.
+        return przegladarka("none")
+
+    def setUp(self):
+        super().setUp()
+        self.od_nowa()
+
+    def do_menu(self, limit):
+        """The page opened and watched until its menu: returns the notices
+        said on the way; fails if a failure is ever shown, or the game
+        hidden once it has started."""
+        Strona(self.driver, self.serwer.adres)
+        wiesci = []
+        koniec = time.monotonic() + limit
+        while time.monotonic() < koniec:
+            wiesc, blad, ekran = self.driver.execute_script(STAN)
+            self.assertFalse(blad, "a failure shown, the notices before it: %s" % wiesci)
+            if wiesc is not None and wiesc not in wiesci:
+                wiesci.append(wiesc)
+            if przytnij(ekran) == START:
+                self.assertTrue(self.driver.execute_script(
+                    "return getComputedStyle(document.getElementById('gra')).display !== 'none'"))
+                return wiesci
+            time.sleep(0.05)
+        raise AssertionError("no menu in %d s, the notices: %s" % (limit, wiesci))
+
+    def test_wolne_lacze_slyszy_ze_gra_sie_wczytuje_potem_menu(self):
+        # A first visit at 50 kbit/s, 300 ms a round trip.
+        self.driver.execute_cdp_cmd("Network.enable", {})
+        self.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+            "offline": False, "latency": 300, "downloadThroughput": 50000 / 8, "uploadThroughput": 50000 / 8})
+        self.assertEqual(self.do_menu(60), [WCZYTUJE])
+
+    def test_wasm_wstrzymany_przez_serwer(self):
+        self.serwer.opoznione = {"kolbrat.wasm": 12}
+        self.addCleanup(setattr, self.serwer, "opoznione", {})
+        self.assertEqual(self.do_menu(30), [WCZYTUJE])
+
+    def test_klawisze_wpisane_od_razu_dochodza_do_gry(self):
+        # The page's modules and the game's code late: the keys come before
+        # any of the game's scripts has run.
+        self.serwer.opoznione = {"edytor.js": 1, "kolbrat.wasm": 2}
+        self.addCleanup(setattr, self.serwer, "opoznione", {})
+        self.strona = Strona(self.driver, self.serwer.adres)
+        czekaj(lambda: self.driver.execute_script("return document.body !== null && window.kolbratStrona"),
+               "the page's first script")
+        self.assertFalse(self.driver.execute_script("return 'kolbrat' in window"))
+        self.strona.pisz("1\r")
+        self.strona.ekran(na_ekranie(otwarcie(1, 100)))
+
+
+if __name__ == "__main__":
+    unittest.main()

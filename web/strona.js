@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: MIT
+// The page's first script, before anything of the game: whatever keeps the
+// game from starting, or from going on, is said in place of the game's
+// text, the first reason being the one shown; and the keys typed before
+// the game's own scripts run are kept for them.
+"use strict";
+
+window.kolbratStrona = (function () {
+  const ODSWIEZ = "Odśwież stronę, by spróbować jeszcze raz.";
+  const strona = {
+    zaczeta: false,
+    PRZERWANA: "Gra przerwała działanie z powodu błędu. Odśwież stronę, by zagrać od nowa.",
+    NIE_RUSZYLA: "Gra nie uruchomiła się. " + ODSWIEZ,
+    WCZYTUJE: "Gra wciąż się wczytuje. Jeśli nic się nie zmienia, sprawdź połączenie z siecią i odśwież stronę.",
+    BEZ_WASM: "Ta przeglądarka nie obsługuje WebAssembly, bez którego gra nie działa. " +
+      "Otwórz stronę w nowszej przeglądarce.",
+    ZABRONIONA: "Zasady bezpieczeństwa, które serwer nadał tej stronie, nie pozwalają uruchomić gry: " +
+      "zabraniają WebAssembly. Właściciel strony może na nie zezwolić ('wasm-unsafe-eval').",
+    // The game has started: what is said from now on is of the game.
+    zacznij() {
+      this.zaczeta = true;
+      if (document.getElementById("wiesc-tekst").textContent === this.WCZYTUJE) this.wiesc(null);
+    },
+    // The reason in place of the game, with the key that loads the page
+    // again where loading it again may help.
+    blad(tekst, odswiezyc = true) {
+      const blad = document.getElementById("blad");
+      if (!blad.hidden) return;
+      document.getElementById("blad-tekst").textContent = tekst;
+      blad.querySelector("button").hidden = !odswiezyc;
+      blad.hidden = false;
+      this.wiesc(null);
+      for (const id of ["gra", "klawiatura", "jeszcze"]) document.getElementById(id).hidden = true;
+      if (odswiezyc) blad.querySelector("button").focus();
+    },
+    // A word outside the game's text, with the key that loads the page
+    // again; null takes it away.
+    wiesc(tekst) {
+      document.getElementById("wiesc-tekst").textContent = tekst ?? "";
+      document.getElementById("wiesc").hidden = tekst === null;
+    },
+    brakPliku(adres) {
+      this.blad("Nie udało się wczytać gry (plik " + adres.split("/").pop().split("?")[0] +
+        " nie dotarł albo jest uszkodzony). Sprawdź połączenie z siecią i odśwież stronę.");
+    },
+    // Whether the game's code has begun to load its WebAssembly: by the
+    // page's load event, a kolbrat.js that ran has.
+    wasmProszony: false,
+    // The keys typed so far, for the game's own key handling, which from
+    // now on takes them itself.
+    przejmijKlawisze() {
+      document.removeEventListener("keydown", zachowajKlawisz, true);
+      return wczesne.splice(0);
+    },
+  };
+
+  // Until the game's scripts run, a key typed anywhere is kept: a
+  // character, Enter or Backspace, as the line editor takes them.
+  const wczesne = [];
+  function zachowajKlawisz(zdarzenie) {
+    if (zdarzenie.ctrlKey || zdarzenie.metaKey || zdarzenie.altKey || zdarzenie.isComposing) return;
+    const klawisz = zdarzenie.key;
+    if (klawisz === "Enter" || klawisz === "Backspace" || [...klawisz].length === 1) {
+      zdarzenie.preventDefault();
+      wczesne.push(klawisz);
+    }
+  }
+  document.addEventListener("keydown", zachowajKlawisz, true);
+
+  // A script of the page that does not load (a 404, an HTML page in its
+  // place, a file whose bytes are not the release's) or does not run (a
+  // syntax error); once the game has started, any failure of the page's
+  // own code.
+  window.addEventListener("error", (zdarzenie) => {
+    if (zdarzenie.target instanceof HTMLScriptElement) strona.brakPliku(zdarzenie.target.src);
+    else if (!(zdarzenie instanceof ErrorEvent)) return;
+    else if (strona.zaczeta) strona.blad(strona.PRZERWANA);
+    else if (zdarzenie.filename) strona.brakPliku(zdarzenie.filename);
+  }, true);
+  window.addEventListener("unhandledrejection", () => {
+    if (strona.zaczeta) strona.blad(strona.PRZERWANA);
+  });
+  // By the load event every script has run: a kolbrat.js that has not
+  // asked for its WebAssembly did not run (an empty file, say). How long
+  // the WebAssembly takes to come is the line's matter, never a failure.
+  window.addEventListener("load", () => {
+    if (!strona.wasmProszony) strona.blad(strona.NIE_RUSZYLA);
+  });
+  // A file that is slow to come, or that the server takes and never sends:
+  // from here, a game not started in 8 seconds is said to be still loading.
+  setTimeout(() => {
+    if (!strona.zaczeta && document.getElementById("blad").hidden) strona.wiesc(strona.WCZYTUJE);
+  }, 8000);
+  document.addEventListener("click", (zdarzenie) => {
+    if (zdarzenie.target.classList?.contains("odswiez")) window.location.reload();
+  });
+  return strona;
+})();
