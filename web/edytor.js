@@ -6,9 +6,10 @@
 // the last one back; a key wait takes one key.
 
 // Enter ("\r" or "\n", and "\r\n" of a paste once), Backspace ("\x7f" or
-// "\b"), and the other control characters, which edit nothing.
+// "\b"), and the other control characters, which edit nothing, but for a
+// tab, which a console's line takes as it takes a space.
 // eslint-disable-next-line no-control-regex -- the editor's own keys are control characters
-const STERUJACE = /[\x00-\x1f\x7f]/g;
+const STERUJACE = /[\x00-\x08\x0a-\x1f\x7f]/g;
 
 // What the player typed that no read has taken yet, one entry a key press
 // or a paste: a text, or the name of a key that writes nothing (an arrow).
@@ -114,9 +115,9 @@ function edytuj(dane) {
   }
 }
 
+// The last character, a pair of surrogates as one, a lone one alone.
 function bezOstatniego(tekst) {
-  const ostatni = tekst.charCodeAt(tekst.length - 1);
-  return tekst.slice(0, ostatni >= 0xdc00 && ostatni <= 0xdfff && tekst.length > 1 ? -2 : -1);
+  return tekst.slice(0, tekst.codePointAt(tekst.length - 2) > 0xffff ? -2 : -1);
 }
 
 function oddajWiersz() {

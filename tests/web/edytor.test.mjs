@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The page's line editor, which needs no page: what the player types,
-// taps or pastes, against the lines and keys the game's reads take, and
-// the line shown while it is typed.
+// taps or pastes, against the lines and keys the game's reads take, as
+// text and as the code page 852 bytes the game gets, and the line shown
+// while it is typed.
 import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
 import { test } from "node:test";
+import { naBajty } from "../../web/cp852.js";
 
 const ZRODLO = await readFile(new URL("../../web/edytor.js", import.meta.url), "utf8");
 let ktory = 0;
@@ -52,11 +54,30 @@ const PRZYPADKI = [
   ["a key wait takes an emoji as one key", ["\u{1F600}6\n"], "kw", ["klawisz", "6\n"]],
   ["a key wait takes an arrow", [STRZALKA, "2\n"], "kw", ["klawisz", "2\n"]],
   ["Enter at a key wait is the key, not a line", ["\r3\r"], "kw", ["klawisz", "3\n"]],
+  ["Backspace after a lone low surrogate takes it alone", ["5\uDE00" + BACKSPACE + ENTER], "w", ["5\n"]],
+  ["a key wait takes a lone high surrogate as one key", ["\uD83D6\n"], "kw", ["klawisz", "6\n"]],
 ];
 
 for (const [nazwa, wpisane, odczyty, oczekiwane] of PRZYPADKI) {
   test(nazwa, async () => {
     assert.deepEqual((await przebieg(wpisane, odczyty)).wziete, oczekiwane);
+  });
+}
+
+// The lines as the game reads them, in code page 852, as a console's line
+// input gives them: a character it lacks is one '?'.
+const BAJTY = [
+  ["a Polish letter is its code page 852 byte", ["ż" + ENTER], ["\xBE\n"]],
+  ["an emoji is one '?'", ["\u{1F600}5" + ENTER], ["?5\n"]],
+  ["a lone high surrogate is one '?', the line end kept", ["4\uD83D" + ENTER + "50" + ENTER], ["4?\n", "50\n"]],
+  ["a lone low surrogate is one '?'", ["\uDE005" + ENTER], ["?5\n"]],
+  ["a tab stays in the line, parting two numbers", ["5\t0" + ENTER], ["5\t0\n"]],
+];
+
+for (const [nazwa, wpisane, oczekiwane] of BAJTY) {
+  test(nazwa, async () => {
+    const { wziete } = await przebieg(wpisane, "w".repeat(oczekiwane.length));
+    assert.deepEqual(wziete.map((linia) => String.fromCharCode(...naBajty(linia))), oczekiwane);
   });
 }
 

@@ -11,6 +11,7 @@ import atexit
 import contextlib
 import hashlib
 import http.server
+import json
 import os
 import pathlib
 import shutil
@@ -298,8 +299,11 @@ class Strona:
         driver.get(adres)
 
     def wiersze(self):
-        """The visible rows as the player reads them (ekrany.przytnij)."""
-        return przytnij(self.driver.execute_script("return window.kolbrat ? window.kolbrat.screen() : []"))
+        """The visible rows as the player reads them (ekrany.przytnij); as
+        JSON, which carries a lone surrogate the driver's own protocol
+        cannot."""
+        return przytnij(json.loads(self.driver.execute_script(
+            "return JSON.stringify(window.kolbrat ? window.kolbrat.screen() : [])")))
 
     def ekran(self, oczekiwane, limit=10):
         """Waits until the screen shows exactly these rows."""

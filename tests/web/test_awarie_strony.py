@@ -31,7 +31,7 @@ WCZYTUJE_WIDAC = """
 # What a host answers for a file it does not have, with its own status 200.
 STRONA_HOSTA = (b"<!DOCTYPE html><html lang=\"en\"><head><title>Not found</title></head>"
                 b"<body><h1>Nothing here</h1></body></html>", "text/html; charset=utf-8")
-SKRYPTY = ["konsola.js", "widok.js", "edytor.js", "klawiatura.js", "offline.js", "kolbrat.js"]
+SKRYPTY = ["konsola.js", "cp852.js", "widok.js", "edytor.js", "klawiatura.js", "offline.js", "kolbrat.js"]
 
 # The reason shown, and whether the key that loads the page again is
 # shown with it and has the focus.

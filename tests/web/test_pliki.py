@@ -39,7 +39,7 @@ def wymiary_png(sciezka):
 
 class ZrodlaStrony(unittest.TestCase):
     def test_tablica_strony_to_kodek_cp852(self):
-        kawalki = re.search(r"const CP852 =\s*((?:\"[^\"]*\"\s*\+?\s*)+);", zrodlo("web/konsola.js")).group(1)
+        kawalki = re.search(r"const CP852 =\s*((?:\"[^\"]*\"\s*\+?\s*)+);", zrodlo("web/cp852.js")).group(1)
         tablica = "".join(json.loads(kawalek) for kawalek in re.findall(r"\"[^\"]*\"", kawalki))
         self.assertEqual(tablica, bytes(range(0x80, 0x100)).decode("cp852"))
 

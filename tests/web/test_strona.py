@@ -111,6 +111,19 @@ class GraWPrzegladarce(TestStrony):
         self.strona.pisz("1\r")
         self.strona.ekran(na_ekranie(otwarcie(1, 100)))
 
+    def test_samotny_surogat_to_jeden_znak_a_koniec_wiersza_zostaje(self):
+        # Half of an emoji is one character that is no digit: after the 0
+        # it is answered as the console answers a letter there, and the
+        # next line is a guess of its own.
+        self.strona.pisz("1\r")
+        self.strona.ekran(na_ekranie(otwarcie(1, 100)))
+        # Dispatched as a paste: the clipboard itself would carry U+FFFD.
+        self.driver.execute_script("document.getElementById('wpis').dispatchEvent(new InputEvent('beforeinput',"
+                                   " {inputType: 'insertFromPaste', data: '0\\uD83D\\n101\\n', bubbles: true,"
+                                   " cancelable: true}))")
+        self.strona.ekran(na_ekranie(otwarcie(1, 100) + "0\ud83d\n" + ZA_MALA + PONOWNIE + DZIESIETNY + "101\n"
+                                     + ZA_DUZA + PONOWNIE))
+
     def test_wklejone_10_mb_gra_czyta_w_calosci(self):
         # A line of ten million digits is no number the menu takes: all of
         # it is read, and answered.
