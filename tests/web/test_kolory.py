@@ -8,16 +8,27 @@ import unittest
 from ekrany import BANER, MENU, na_ekranie
 from strona import TestStrony
 
-# The text's, the background's and the cursor's colours, and a keypad
-# button's text and background, as sRGB triples.
+# The text's, the background's and the cursor's colours, the hollow
+# cursor's with the focus off the page's controls, and a keypad button's
+# text and background, as sRGB triples; and how the "klawiatura" toggle
+# marks its pressed state, pressed and not.
 KOLORY = """
     const rgb = (kolor) => kolor.match(/[\\d.]+/g).slice(0, 3).map(Number);
     const styl = (id) => getComputedStyle(document.getElementById(id));
     const przycisk = getComputedStyle(document.querySelector('#klawiatura button'));
+    document.activeElement.blur();
+    const pusty = rgb(styl('kursor').boxShadow);
+    document.getElementById('wpis').focus();
+    const przelacznik = document.getElementById('systemowa');
+    const znak = (wcisniety) => {
+      przelacznik.setAttribute('aria-pressed', String(wcisniety));
+      return getComputedStyle(przelacznik).textDecorationLine;
+    };
     return {
       tekst: rgb(styl('gra').color), tlo: rgb(getComputedStyle(document.body).backgroundColor),
-      kursor: rgb(styl('kursor').backgroundColor),
+      kursor: rgb(styl('kursor').backgroundColor), kursor_pusty: pusty,
       przycisk: rgb(przycisk.color), tlo_przycisku: rgb(przycisk.backgroundColor),
+      wcisniety: [znak(true), znak(false)],
     };"""
 
 
@@ -42,6 +53,7 @@ SCHEMATY = [
     ("light, more contrast", [("prefers-color-scheme", "light"), ("prefers-contrast", "more")], True),
     ("dark, more contrast", [("prefers-color-scheme", "dark"), ("prefers-contrast", "more")], False),
     ("forced colours", [("forced-colors", "active")], None),
+    ("forced colours, dark", [("forced-colors", "active"), ("prefers-color-scheme", "dark")], None),
 ]
 
 
@@ -56,6 +68,12 @@ class Kolory(TestStrony):
                 self.assertGreaterEqual(kontrast(kolory["tekst"], kolory["tlo"]), 7, kolory)
                 self.assertGreaterEqual(kontrast(kolory["przycisk"], kolory["tlo_przycisku"]), 4.5, kolory)
                 self.assertGreaterEqual(kontrast(kolory["kursor"], kolory["tlo"]), 4.5, kolory)
+                self.assertGreaterEqual(kontrast(kolory["kursor_pusty"], kolory["tlo"]), 4.5, kolory)
+                if ciemny_tekst is None:
+                    self.assertEqual(kolory["kursor_pusty"], kolory["tekst"], "the system's text colour")
+                # The toggle pressed: its label underlined, in the label's own
+                # colour, which stands out from the button as the label does.
+                self.assertEqual(kolory["wcisniety"], ["underline", "none"])
                 if ciemny_tekst is not None:
                     self.assertEqual(jasnosc(kolory["tekst"]) < jasnosc(kolory["tlo"]), ciemny_tekst, kolory)
 
