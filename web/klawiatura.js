@@ -40,6 +40,12 @@ document.addEventListener("keydown", (zdarzenie) => {
 // and with znaki one that types a character too (the input's characters
 // come as its input events). Whether it was one.
 function klawiszGry(zdarzenie, znaki) {
+  if ((zdarzenie.ctrlKey || zdarzenie.metaKey) && !zdarzenie.altKey && zdarzenie.key.toLowerCase() === "a") {
+    // The input holds nothing: what there is to select is the game's text.
+    zdarzenie.preventDefault();
+    widok.zaznaczWszystko();
+    return false;
+  }
   if (zdarzenie.ctrlKey || zdarzenie.metaKey || zdarzenie.altKey) return false;
   const klawisz = zdarzenie.key;
   if (klawisz in EDYCJA || (znaki && jedenZnak(klawisz))) {

@@ -138,6 +138,40 @@ export function wPorzadku() {
   else gra.scrollTop = gra.scrollHeight;
 }
 
+// A copy of the game's text is what the screen shows: the log and the line
+// being typed, without the answer as a screen reader is told it, and
+// without the joiners that only hold a hyphenated word on its line.
+document.addEventListener("copy", (zdarzenie) => {
+  const zaznaczenie = window.getSelection();
+  const zakresy = [];
+  for (let i = 0; i < zaznaczenie.rangeCount; i++) zakresy.push(zaznaczenie.getRangeAt(i));
+  const czesci = zakresy.flatMap((zakres) => [dziennik, nowyWiersz]
+    .filter((element) => zakres.intersectsNode(element)).map((element) => wElemencie(zakres, element)));
+  if (czesci.length === 0) return;
+  const tekst = czesci.map((czesc) => {
+    const kawalek = czesc.cloneContents();
+    for (const element of kawalek.querySelectorAll(".dla-czytnika")) element.remove();
+    return kawalek.textContent;
+  }).join("");
+  zdarzenie.clipboardData.setData("text/plain", tekst.replaceAll("\u2060", ""));
+  zdarzenie.preventDefault();
+});
+
+// The part of the range within the element.
+function wElemencie(zakres, element) {
+  const czesc = document.createRange();
+  czesc.selectNodeContents(element);
+  if (zakres.compareBoundaryPoints(Range.START_TO_START, czesc) > 0) czesc.setStart(zakres.startContainer, zakres.startOffset);
+  if (zakres.compareBoundaryPoints(Range.END_TO_END, czesc) < 0) czesc.setEnd(zakres.endContainer, zakres.endOffset);
+  return czesc;
+}
+
+// Everything the game's view shows, selected as the player's Ctrl-A there
+// selects it.
+export function zaznaczWszystko() {
+  window.getSelection().selectAllChildren(gra);
+}
+
 function bezPodzialu(tekst) {
   return tekst.replace(LACZNIK, "-\u2060");
 }

@@ -8,12 +8,12 @@ import time
 import unittest
 
 import silniki
-from ekrany import BANER, CZY_ZNIKA, EKRAN, JAK_GRAC, MENU, PONOWNIE, ZA_DUZA, dolna, gorna, na_ekranie, otwarcie
+from ekrany import (BANER, CZY_ZNIKA, EKRAN, JAK_GRAC, MENU, PONOWNIE, ZA_DUZA, ZA_MALA, dolna, gorna, na_ekranie,
+                    otwarcie)
 from gracz import zgaduj_na_ekranie
 from strona import TestStrony, emuluj
 
 START = na_ekranie(BANER + MENU)
-
 
 class WSilniku(TestStrony):
     def setUp(self):
@@ -50,6 +50,17 @@ class WSilniku(TestStrony):
         self.strona.ekran(na_ekranie(EKRAN + JAK_GRAC))
         self.strona.pisz("x")
         self.strona.ekran(na_ekranie(EKRAN + MENU))
+
+    def test_kopia_to_tekst_ekranu(self):
+        # The menu's hyphenated words and a round's answer, which a screen
+        # reader is told apart: a copy of it all is the screen's text.
+        self.strona.pisz("1\r")
+        self.strona.ekran(na_ekranie(otwarcie(1, 100)))
+        self.strona.pisz("0\r")
+        tekst = otwarcie(1, 100) + "0\n" + ZA_MALA + PONOWNIE
+        self.strona.ekran(na_ekranie(tekst))
+        self.driver.execute_script("getSelection().selectAllChildren(document.getElementById('gra'))")
+        self.assertEqual(self.strona.kopia(), tekst.lstrip("\f"))
 
     def test_zero_konczy_gre(self):
         self.strona.pisz("0\r")

@@ -348,6 +348,16 @@ class Strona:
         return self.driver.execute_script(
             "return [...document.getElementById('dziennik').children].map((e) => e.textContent.replaceAll('\u2060', ''))")
 
+    def kopia(self):
+        """What the page hands a copy of the selection, through the copy
+        event's clipboard data (the engines' own lets no script read it)."""
+        return self.driver.execute_script("""
+            const dane = {};
+            const kopia = new Event('copy', {bubbles: true, cancelable: true});
+            Object.defineProperty(kopia, 'clipboardData', {value: {setData: (rodzaj, tekst) => { dane[rodzaj] = tekst; }}});
+            document.dispatchEvent(kopia);
+            return kopia.defaultPrevented && dane['text/plain'];""")
+
     def tytul(self):
         return self.driver.title
 

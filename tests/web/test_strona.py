@@ -124,6 +124,15 @@ class GraWPrzegladarce(TestStrony):
         self.strona.ekran(na_ekranie(otwarcie(1, 100) + "0\ud83d\n" + ZA_MALA + PONOWNIE + DZIESIETNY + "101\n"
                                      + ZA_DUZA + PONOWNIE))
 
+    def test_ctrl_a_w_grze_zaznacza_tekst_gry(self):
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("a").key_up(Keys.CONTROL).perform()
+        self.assertTrue(self.driver.execute_script(
+            "return getSelection().containsNode(document.getElementById('dziennik'), true)"))
+        self.assertEqual(self.strona.kopia(), BANER + MENU)
+        # The focus stays where the keys go.
+        self.strona.pisz("6\r")
+        self.strona.ekran(na_ekranie(EKRAN + JAK_GRAC))
+
     def test_wklejone_10_mb_gra_czyta_w_calosci(self):
         # A line of ten million digits is no number the menu takes: all of
         # it is read, and answered.
