@@ -82,6 +82,8 @@ wpis.addEventListener("beforeinput", (zdarzenie) => {
     podaj(zdarzenie.data ?? zdarzenie.dataTransfer?.getData("text/plain") ?? "");
 });
 wpis.addEventListener("input", (zdarzenie) => {
+  // What is being composed shows on the line, as in the input itself.
+  if (zdarzenie.isComposing) widok.pisz(edytor.typowany() + wpis.value);
   if (zdarzenie.isComposing || wpis.value === "") return;
   podaj(wpis.value);
   wpis.value = "";

@@ -145,6 +145,22 @@ class NaTelefonie(TestStrony):
         self.strona.stukaj("\r")
         self.strona.ekran(na_ekranie(otwarcie(1, 100)))
 
+    def test_skladane_slowo_widac_w_wierszu(self):
+        # A keyboard that composes: its events cannot be cancelled, and what
+        # it composes stands in the input until it ends; the line shows it
+        # meanwhile, as the input itself would.
+        skladaj = ("const wpis = document.getElementById('wpis'); wpis.value = arguments[0];"
+                   "wpis.dispatchEvent(new InputEvent('input', {inputType: 'insertCompositionText',"
+                   "  data: arguments[0], isComposing: true, bubbles: true}));"
+                   "return document.getElementById('linia').textContent;")
+        self.driver.execute_script("document.getElementById('wpis').dispatchEvent("
+                                   "new CompositionEvent('compositionstart', {bubbles: true}))")
+        self.assertEqual([self.driver.execute_script(skladaj, tekst) for tekst in ("1", "10")], ["1", "10"])
+        self.driver.execute_script("document.getElementById('wpis').dispatchEvent("
+                                   "new CompositionEvent('compositionend', {data: '10', bubbles: true}))")
+        self.strona.ekran(na_ekranie(BANER + MENU + "10"))
+        self.assertEqual(self.driver.execute_script("return document.getElementById('wpis').value"), "")
+
     def test_cala_runda_na_klawiaturze_ekranowej_slyszana_przez_czytnik(self):
         self.strona.stukaj("3\r")
         self.strona.ekran(na_ekranie(otwarcie(1, 10000)))
