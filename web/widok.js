@@ -41,6 +41,12 @@ let wLogu = 0;
 // (null) to the cursor.
 let cel = null;
 let przewijanie = 0;
+// What the view keeps in sight when its size changes (a window, a phone's
+// keyboard or turn, a zoom, the notice above it): the cursor (KURSOR), the
+// top of such an addition, or (null) wherever the player scrolled to.
+const KURSOR = "kursor";
+let wWidoku = KURSOR;
+const kursor = document.getElementById("kursor");
 
 export function dopisz(tekst) {
   porcja += tekst;
@@ -134,9 +140,33 @@ export function wPorzadku() {
   cancelAnimationFrame(przewijanie);
   przewijanie = 0;
   const gorny = cel && cel.isConnected ? cel.offsetTop - dziennik.offsetTop : null;
-  if (gorny !== null && gra.scrollHeight - gorny > gra.clientHeight) gra.scrollTop = gorny;
-  else gra.scrollTop = gra.scrollHeight;
+  wWidoku = gorny !== null && gra.scrollHeight - gorny > gra.clientHeight ? cel : KURSOR;
+  pokazWWidoku();
 }
+
+function pokazWWidoku() {
+  if (wWidoku === KURSOR) gra.scrollTop = gra.scrollHeight;
+  else if (wWidoku !== null && wWidoku.isConnected) gra.scrollTop = wWidoku.offsetTop - dziennik.offsetTop;
+  przewinietyDo = gra.scrollTop;
+}
+
+// The view, or the text in it, of another size: what it showed, it shows.
+new ResizeObserver(pokazWWidoku).observe(gra);
+new ResizeObserver(pokazWWidoku).observe(dziennik);
+
+// The player's own scrolling says what the view keeps: the cursor while it
+// is in sight, a new screen's top while that stands at the view's top. The
+// view's own scroll is told a frame late, when the view may have changed
+// size since: it says nothing.
+let przewinietyDo = 0;
+gra.addEventListener("scroll", () => {
+  if (gra.scrollTop === przewinietyDo) return;
+  const widok = gra.getBoundingClientRect();
+  const miejsce = kursor.getBoundingClientRect();
+  if (miejsce.top >= widok.top - 1 && miejsce.bottom <= widok.bottom + 1) wWidoku = KURSOR;
+  else if (wWidoku === KURSOR || wWidoku === null || !wWidoku.isConnected ||
+    Math.abs(gra.scrollTop - (wWidoku.offsetTop - dziennik.offsetTop)) > 1) wWidoku = null;
+});
 
 // A copy of the game's text is what the screen shows: the log and the line
 // being typed, without the answer as a screen reader is told it, and

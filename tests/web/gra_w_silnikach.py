@@ -11,7 +11,7 @@ import silniki
 from ekrany import (BANER, CZY_ZNIKA, EKRAN, JAK_GRAC, MENU, PONOWNIE, ZA_DUZA, ZA_MALA, dolna, gorna, na_ekranie,
                     otwarcie)
 from gracz import zgaduj_na_ekranie
-from strona import TestStrony, emuluj
+from strona import KURSOR_W_WIDOKU, TestStrony, emuluj
 
 START = na_ekranie(BANER + MENU)
 
@@ -88,6 +88,25 @@ class WSilniku(TestStrony):
         self.assertLessEqual(szerokosc, okno)
         self.assertLessEqual(tekst[0], tekst[1])
         self.assertGreaterEqual(czcionka, 14)
+
+    def test_kursor_zostaje_w_widoku_gdy_widok_zmienia_rozmiar(self):
+        # A round longer than the view; then, with no key typed, the window
+        # lowered, the text made larger (as a zoom does) and the notice
+        # shown above the game.
+        self.okno(900, 700)
+        for _ in self.strona.za_duze(30):
+            pass
+        zmiany = [
+            ("the window lowered", lambda: self.okno(900, 400)),
+            ("the text twice as large", lambda: self.driver.execute_script(
+                "document.documentElement.style.fontSize = '200%'")),
+            ("the notice shown", lambda: self.driver.execute_script(
+                "window.kolbratStrona.wiesc('Jest nowa wersja gry. Odśwież stronę, by w nią zagrać.')")),
+        ]
+        for nazwa, zmiana in zmiany:
+            with self.subTest(nazwa):
+                zmiana()
+                self.strona.czekaj_az(KURSOR_W_WIDOKU, limit=1)
 
     def okno(self, szerokosc, wysokosc):
         if hasattr(self.driver, "okno"):

@@ -32,6 +32,13 @@ from selenium.webdriver.common.keys import Keys
 
 WIERSZE = 25
 
+# Whether the cursor is in the view, the window's and the game's.
+KURSOR_W_WIDOKU = """
+    const kursor = document.getElementById('kursor').getBoundingClientRect();
+    const widok = document.getElementById('gra').getBoundingClientRect();
+    return kursor.height > 0 && kursor.top >= Math.max(widok.top, 0) - 1
+      && kursor.bottom <= Math.min(widok.bottom, innerHeight) + 1;"""
+
 
 class Serwer:
     """A static server of the page's folder on a free port of 127.0.0.1, as a

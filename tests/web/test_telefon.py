@@ -7,7 +7,7 @@ import unittest
 
 from ekrany import BANER, EKRAN, MENU, na_ekranie, otwarcie
 from gracz import zgaduj_na_ekranie
-from strona import TestStrony, emuluj
+from strona import KURSOR_W_WIDOKU, TestStrony, emuluj
 
 # Each word of the menu's lines, and the rows its letters stand on.
 SLOWA_MENU = """
@@ -69,6 +69,8 @@ class Sluchacz:
 
 class NaTelefonie(TestStrony):
     EKRAN_TELEFONU = (390, 844, 3)
+    # The height a phone's own keyboard takes, raised over the page.
+    KLAWIATURA_SYSTEMOWA = 394
 
     def setUp(self):
         super().setUp()
@@ -161,6 +163,20 @@ class NaTelefonie(TestStrony):
         self.strona.ekran(na_ekranie(BANER + MENU + "10"))
         self.assertEqual(self.driver.execute_script("return document.getElementById('wpis').value"), "")
 
+    def test_kursor_w_widoku_gdy_klawiatura_sie_wysuwa_i_telefon_obraca(self):
+        # A round longer than the view, then with no key typed: the system's
+        # keyboard raised (the view lowered), the phone turned and back.
+        for _ in self.strona.za_duze(30):
+            pass
+        szerokosc, wysokosc, skala = self.EKRAN_TELEFONU
+        zmiany = [("turned", (wysokosc, szerokosc)), ("turned back", (szerokosc, wysokosc))]
+        if self.KLAWIATURA_SYSTEMOWA:
+            zmiany.insert(0, ("keyboard raised", (szerokosc, wysokosc - self.KLAWIATURA_SYSTEMOWA)))
+        for nazwa, rozmiar in zmiany:
+            with self.subTest(nazwa):
+                emuluj(self.driver, *rozmiar, skala, dotyk=True)
+                self.strona.czekaj_az(KURSOR_W_WIDOKU, limit=1)
+
     def test_cala_runda_na_klawiaturze_ekranowej_slyszana_przez_czytnik(self):
         self.strona.stukaj("3\r")
         self.strona.ekran(na_ekranie(otwarcie(1, 10000)))
@@ -181,6 +197,8 @@ class NaTelefonie(TestStrony):
 
 class NaMalymTelefonie(NaTelefonie):
     EKRAN_TELEFONU = (320, 568, 2)
+    # Raised, it would leave no room for the game's text above the keypad.
+    KLAWIATURA_SYSTEMOWA = None
 
     def test_nowy_ekran_widac_od_gory_a_pytanie_rundy_nad_klawiatura(self):
         for nazwa, szerokosc, wysokosc in (("portrait", 320, 568), ("landscape", 568, 320)):
@@ -191,6 +209,12 @@ class NaMalymTelefonie(NaTelefonie):
                 self.strona.stukaj("1\r")
                 self.strona.ekran(na_ekranie(otwarcie(1, 100)))
                 self.assertTrue(self.widac("Spróbuj odgadnać"))
+
+    def test_nowy_ekran_od_gory_zostaje_gdy_telefon_sie_obraca(self):
+        self.assertTrue(self.widac("Witamy w Kolbrat"))
+        for szerokosc, wysokosc in ((568, 320), (320, 568)):
+            emuluj(self.driver, szerokosc, wysokosc, 2, dotyk=True)
+            self.assertTrue(self.widac("Witamy w Kolbrat"), (szerokosc, wysokosc))
 
     def widac(self, tekst):
         """Whether the line of the game's text holding tekst is within the
