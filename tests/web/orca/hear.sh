@@ -105,16 +105,33 @@ if [ -n "$SERVE" ]; then
   PIDS+=($!)
   until_up $READY "the web server on port $PORT" curl -s -o /dev/null 127.0.0.1:$PORT/
 fi
-# 6. Chromium (headed, on Xvfb) as a single-page "app" window; no translate bubble
-mkdir -p $R/chrome/Default
-echo '{"translate":{"enabled":false},"browser":{"has_seen_welcome_page":true}}' > $R/chrome/Default/Preferences
 T_CHR=$(t)
-# Chromium's sandbox cannot run as root; anyone else keeps it.
-SANDBOX=(); [ "$(id -u)" = 0 ] && SANDBOX=(--no-sandbox)
-chromium "${SANDBOX[@]}" --force-renderer-accessibility --app="$URL" \
-  --user-data-dir=$R/chrome --no-first-run --no-default-browser-check --disable-gpu \
-  --disable-features=Translate --password-store=basic --window-position=0,0 \
-  --window-size=1280,1024 >$R/chrome.log 2>&1 &
+if [ "${BROWSER:-chromium}" = firefox ]; then
+  # 6. Firefox ESR (headed, on Xvfb) in kiosk mode, its accessibility on, with
+  # nothing of its own opened beside the page (no preloaded new tab).
+  mkdir -p "$R/firefox"
+  cat > "$R/firefox/user.js" <<'EOF'
+user_pref("browser.newtab.preload", false);
+user_pref("browser.shell.checkDefaultBrowser", false);
+user_pref("browser.startup.homepage_override.mstone", "ignore");
+user_pref("browser.aboutwelcome.enabled", false);
+user_pref("datareporting.policy.dataSubmissionEnabled", false);
+user_pref("toolkit.telemetry.reportingpolicy.firstRun", false);
+user_pref("accessibility.force_disabled", -1);
+EOF
+  GNOME_ACCESSIBILITY=1 firefox-esr --no-remote --new-instance --profile "$R/firefox" --kiosk "$URL" \
+    >"$R/chrome.log" 2>&1 &
+else
+  # 6. Chromium (headed, on Xvfb) as a single-page "app" window; no translate bubble
+  mkdir -p "$R/chrome/Default"
+  echo '{"translate":{"enabled":false},"browser":{"has_seen_welcome_page":true}}' > "$R/chrome/Default/Preferences"
+  # Chromium's sandbox cannot run as root; anyone else keeps it.
+  SANDBOX=(); [ "$(id -u)" = 0 ] && SANDBOX=(--no-sandbox)
+  chromium "${SANDBOX[@]}" --force-renderer-accessibility --app="$URL" \
+    --user-data-dir="$R/chrome" --no-first-run --no-default-browser-check --disable-gpu \
+    --disable-features=Translate --password-store=basic --window-position=0,0 \
+    --window-size=1280,1024 >"$R/chrome.log" 2>&1 &
+fi
 PIDS+=($!); disown $!
 until_up $READY "the page, as Orca announces it (LOADED_RE)" grep -Eq "${LOADED_RE:-Finished loading|Ukończono wczytywanie}" $ORCA_TRANSCRIPT
 T_LOAD=$(t)
