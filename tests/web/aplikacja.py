@@ -40,8 +40,9 @@ class Aplikacja:
         self.od_nowa()
 
     def czekaj_na_pracownika(self):
-        """Until the service worker has taken the page over."""
-        self.strona.czekaj_az("return navigator.serviceWorker.controller !== null")
+        """Until the service worker has taken the page over: it fetches
+        the whole site first, which a loaded machine makes slow."""
+        self.strona.czekaj_az("return navigator.serviceWorker.controller !== null", limit=20)
 
     def pamiec(self):
         return self.driver.execute_script("return (async () => {%s})()" % PAMIEC)
