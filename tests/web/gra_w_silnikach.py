@@ -62,6 +62,21 @@ class WSilniku(TestStrony):
         self.driver.execute_script("getSelection().selectAllChildren(document.getElementById('gra'))")
         self.assertEqual(self.strona.kopia(), tekst.lstrip("\f"))
 
+    def test_runda_gra_dalej_po_wierszu_10_mb(self):
+        # A line of ten million zeros is the guess 0, too small; the round
+        # plays on after it, in every engine.
+        self.strona.pisz("1\r")
+        self.strona.ekran(na_ekranie(otwarcie(1, 100)))
+        self.driver.execute_script("document.getElementById('wpis').dispatchEvent(new InputEvent('beforeinput',"
+                                   " {inputType: 'insertFromPaste', data: '0'.repeat(1e7) + '\\n', bubbles: true,"
+                                   " cancelable: true}))")
+        tekst = otwarcie(1, 100) + "0" * 10_000_000 + "\n" + ZA_MALA + PONOWNIE
+        self.strona.ekran(na_ekranie(tekst), limit=90)
+        self.strona.pisz("101")
+        self.strona.ekran(na_ekranie(tekst + "101"))
+        self.strona.pisz("\r")
+        self.strona.ekran(na_ekranie(tekst + "101\n" + ZA_DUZA + PONOWNIE))
+
     def test_zero_konczy_gre(self):
         self.strona.pisz("0\r")
         self.strona.ekran(na_ekranie(BANER))
