@@ -46,7 +46,7 @@ class PaczkaDlaWindows(unittest.TestCase):
                 else:
                     # The folder Explorer proposes to unpack into, named after the zip.
                     folder = "\\" + os.path.basename(os.environ["KOLBRAT_ZIP"]).removesuffix(".zip")
-                    for w_tekscie in ("Kolbrat 0.3", "kolbrat.exe", "cmd", "Copyright (c) 2026 The Kolbrat developers",
+                    for w_tekscie in ("Kolbrat " + os.environ["KOLBRAT_WERSJA"], "kolbrat.exe", "cmd", "Copyright (c) 2026 The Kolbrat developers",
                                       "licencji MIT", "LICENSE.txt", "Pobrane" + folder, "Downloads" + folder):
                         self.assertIn(w_tekscie, tekst)
 
