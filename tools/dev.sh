@@ -93,9 +93,11 @@ WINDOWS="$TESTOWE g++-mingw-w64-x86-64-posix wine wine64 icoutils python3-pefile
 # The browser tests in Chromium, Firefox and WebKit, the page served by
 # nginx too, and Orca reading the page (tests/web/orca/hear.sh).
 WEB="cmake make emscripten librsvg2-bin gzip python3 python3-pyte python3-selenium chromium chromium-driver
-  firefox-esr webkit2gtk-driver python3-websockets nginx-light orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng dbus-x11 python3-pyatspi at-spi2-core xvfb xdotool curl"
+  firefox-esr webkit2gtk-driver python3-websockets nginx-light procps orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng dbus-x11 python3-pyatspi at-spi2-core xvfb xdotool curl"
 PAKIET="$TESTOWE dpkg-dev debhelper lintian devscripts autopkgtest git"
 
+# The package lists are split into their words, a package each.
+# shellcheck disable=SC2086
 case "${1:-}" in
   play)
     need $BUDOWA

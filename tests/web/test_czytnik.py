@@ -32,6 +32,11 @@ def wypowiedzi(*czynnosci, przegladarka="chromium"):
     not pronounce, and without the log's label that Firefox says before
     each of its additions. A stack that did not come up is tried once
     more; a failure says what hear.sh said."""
+    inna = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, text=True).stdout.split()
+    if inna:
+        # Orca will not start beside another of the same user, which may be
+        # the player's own: that one is left alone.
+        raise unittest.SkipTest("another Orca of this user runs (process %s)" % ", ".join(inna))
     for proba in range(2):
         port = wolny_port()
         srodowisko = dict(os.environ, PORT=str(port), LOADED_RE="Loading|Wczytywanie|Kolbrat", BROWSER=przegladarka)

@@ -37,7 +37,7 @@ T0=$(t)
 # not come up, with the end of the run's logs, and ends the run with status 3.
 until_up() {
   local secs=$1 end=$(( $(date +%s) + $1 )) what=$2; shift 2
-  until "$@" 2>/dev/null; do
+  until "$@" >/dev/null 2>&1; do
     if (( $(date +%s) >= end )); then
       echo "hear.sh: $what did not come up within $secs s" >&2
       for f in "$R"/orca.out "$R"/speechd.out "$R"/atspi.log "$R"/chrome.log; do
@@ -50,11 +50,11 @@ until_up() {
 }
 READY=${READY_S:-60}
 
-export HOME=$R/home XDG_RUNTIME_DIR=$R/xdg
-mkdir -p $HOME/.config/speech-dispatcher $XDG_RUNTIME_DIR/speech-dispatcher $R/orcaprefs $R/sdlog
-chmod 700 $XDG_RUNTIME_DIR
-printf 'default_driver=null\n' > $HOME/.libao
-cat > $HOME/.config/speech-dispatcher/speechd.conf <<EOF
+export HOME="$R/home" XDG_RUNTIME_DIR="$R/xdg"
+mkdir -p "$HOME/.config/speech-dispatcher" "$XDG_RUNTIME_DIR/speech-dispatcher" "$R/orcaprefs" "$R/sdlog"
+chmod 700 "$XDG_RUNTIME_DIR"
+printf 'default_driver=null\n' > "$HOME/.libao"
+cat > "$HOME/.config/speech-dispatcher/speechd.conf" <<EOF
 LogLevel 3
 LogDir "$R/sdlog"
 AudioOutputMethod "libao"
@@ -71,39 +71,39 @@ d['general']['enableKeyEcho'] = sys.argv[2] == '1'
 json.dump(d, open(sys.argv[1], 'w'), indent=1)
 EOF
 cp "$BASE/orca-customizations.py" "$R/orcaprefs/"
-export ORCA_TRANSCRIPT=$R/speech.tsv
+export ORCA_TRANSCRIPT="$R/speech.tsv"
 
 # 1. X server on a free display
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>$R/display 2>$R/xvfb.log &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$R/display" 2>"$R/xvfb.log" &
 PIDS+=($!)
-until_up $READY "the X server" test -s $R/display
-DISPLAY=:$(head -1 $R/display)
+until_up "$READY" "the X server" test -s "$R/display"
+DISPLAY=:$(head -1 "$R/display")
 export DISPLAY
 # 2. private D-Bus session bus
-dbus-daemon --session --nofork --address=unix:path=$R/session_bus >$R/dbus.log 2>&1 &
+dbus-daemon --session --nofork --address="unix:path=$R/session_bus" >"$R/dbus.log" 2>&1 &
 PIDS+=($!)
-export DBUS_SESSION_BUS_ADDRESS=unix:path=$R/session_bus
-until_up $READY "the D-Bus session bus" test -S $R/session_bus
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$R/session_bus"
+until_up "$READY" "the D-Bus session bus" test -S "$R/session_bus"
 # 3. AT-SPI bus (the registry daemon is D-Bus-activated on it)
-/usr/libexec/at-spi-bus-launcher --launch-immediately >$R/atspi.log 2>&1 &
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$R/atspi.log" 2>&1 &
 PIDS+=($!)
-until_up $READY "the accessibility bus" busctl --user status org.a11y.Bus
+until_up "$READY" "the accessibility bus" busctl --user status org.a11y.Bus
 busctl --user set-property org.a11y.Bus /org/a11y/bus org.a11y.Status IsEnabled b true
 # 4. speech-dispatcher in the foreground on Orca's default socket
-speech-dispatcher -s -t 0 -c unix_socket -S $XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock \
-  -P $R/speechd.pid >$R/speechd.out 2>&1 &
+speech-dispatcher -s -t 0 -c unix_socket -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" \
+  -P "$R/speechd.pid" >"$R/speechd.out" 2>&1 &
 PIDS+=($!)
 # 5. Orca with its debug log
-DBG=$R/orca-debug.txt
-/usr/bin/orca -u $R/orcaprefs --debug-file=$DBG >$R/orca.out 2>&1 &
+DBG="$R/orca-debug.txt"
+/usr/bin/orca -u "$R/orcaprefs" --debug-file="$DBG" >"$R/orca.out" 2>&1 &
 PIDS+=($!)
-until_up $READY "Orca (its first utterance)" grep -q "	speak	" $ORCA_TRANSCRIPT
+until_up "$READY" "Orca (its first utterance)" grep -q "	speak	" "$ORCA_TRANSCRIPT"
 T_ORCA=$(t)
 # optional web server
 if [ -n "$SERVE" ]; then
-  (cd "$SERVE" && exec python3 -m http.server $PORT --bind 127.0.0.1 >$R/http.log 2>&1) &
+  (cd "$SERVE" && exec python3 -m http.server "$PORT" --bind 127.0.0.1 >"$R/http.log" 2>&1) &
   PIDS+=($!)
-  until_up $READY "the web server on port $PORT" curl -s -o /dev/null 127.0.0.1:$PORT/
+  until_up "$READY" "the web server on port $PORT" curl -s -o /dev/null "127.0.0.1:$PORT/"
 fi
 T_CHR=$(t)
 if [ "${BROWSER:-chromium}" = firefox ]; then
@@ -133,7 +133,7 @@ else
     --window-size=1280,1024 >"$R/chrome.log" 2>&1 &
 fi
 PIDS+=($!); disown $!
-until_up $READY "the page, as Orca announces it (LOADED_RE)" grep -Eq "${LOADED_RE:-Finished loading|Ukończono wczytywanie}" $ORCA_TRANSCRIPT
+until_up "$READY" "the page, as Orca announces it (LOADED_RE)" grep -Eq "${LOADED_RE:-Finished loading|Ukończono wczytywanie}" "$ORCA_TRANSCRIPT"
 T_LOAD=$(t)
 sleep "$WAIT"
 for a in "$@"; do
@@ -144,6 +144,6 @@ for a in "$@"; do
   esac
 done
 sleep 1
-LC_ALL=C awk -v a=$T0 -v b=$T_ORCA -v c=$T_CHR -v d=$T_LOAD \
+LC_ALL=C awk -v a="$T0" -v b="$T_ORCA" -v c="$T_CHR" -v d="$T_LOAD" \
   'BEGIN{printf "# startup: stack+orca ready %.1fs, chromium start->Finished loading %.1fs\n", b-a, d-c}' >&2
-LC_ALL=C awk -F'\t' -v t=$T_CHR '$2!="tap"{printf "%+7.2f\t%s\t%s\n", $1-t, $2, $3}' $ORCA_TRANSCRIPT
+LC_ALL=C awk -F'\t' -v t="$T_CHR" '$2!="tap"{printf "%+7.2f\t%s\t%s\n", $1-t, $2, $3}' "$ORCA_TRANSCRIPT"
