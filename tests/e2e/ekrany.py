@@ -3,6 +3,7 @@
 texts that carry numbers. The game's own texts are written here and in
 tests/unit/oczekiwane.h alike: a change to one is a change to both."""
 
+import itertools
 import os
 import re
 
@@ -33,6 +34,15 @@ MENU = (
     "     8. Zobaczyć wersje poprzednie \n"
     "     0. Wyjść\n"
 )
+
+# The choices the menu takes without listing them: the hidden mode's. Also
+# in tests/unit/oczekiwane.h.
+UKRYTE_WYBORY = (19,)
+_WYBORY = {int(numer) for numer in re.findall(r"^ +(\d+)\. ", MENU, re.M)}
+# Numbers the menu does not take, for the cases of a wrong choice: the
+# first past those it lists, and the first past every one it takes.
+ZLE_WYBORY = (str(next(n for n in itertools.count(max(_WYBORY) + 1) if n not in UKRYTE_WYBORY)),
+              str(max(_WYBORY | set(UKRYTE_WYBORY)) + 1))
 
 # A cleared screen headed by the banner, as a pipe receives it.
 EKRAN = "\f" + BANER
@@ -136,6 +146,13 @@ def dolna(wpis=0):
 def gorna(minimum):
     """The upper-bound question for a lower bound."""
     return 'Wprowadź liczbę maksymalną(Max %d)("x" w "Losowanie od %d do x")\n' % (minimum + 32767, minimum)
+
+
+def kursor_po(tekst):
+    """Where the cursor stands after tekst, written from the top of a
+    cleared screen in lines shorter than the screen: its row and column."""
+    wiersze = tekst.split("\n")
+    return len(wiersze) - 1, len(wiersze[-1])
 
 
 def na_ekranie(tekst, kolumny=80, wysokosc=25):

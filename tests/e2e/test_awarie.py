@@ -10,7 +10,7 @@ import tempfile
 import time
 import unittest
 
-from ekrany import KONIEC, PONOWNIE, START, ZA_DUZA, otwarcie
+from ekrany import KONIEC, PONOWNIE, START, ZA_DUZA, ZLE_WYBORY, otwarcie
 from gracz import zagraj_runde
 from kolbrat import WINDOWS, bez_crlf, polecenie_gry, przez_potok, w_jezyku
 
@@ -66,7 +66,7 @@ class Awarie(unittest.TestCase):
             for nazwa, wyjscie, przed_startem, powod in przypadki:
                 with self.subTest("standard output " + nazwa), tempfile.TemporaryFile() as wejscie:
                     # Were the game to play on blind, this would take a minute.
-                    wejscie.write(b"9\n" * 60 + b"0\n")
+                    wejscie.write((ZLE_WYBORY[0] + "\n").encode() * 60 + b"0\n")
                     wejscie.seek(0)
                     poczatek = time.monotonic()
                     kod, blad = self.uruchom(wejscie, wyjscie, przed_startem)

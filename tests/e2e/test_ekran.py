@@ -9,7 +9,7 @@ import tempfile
 import unittest
 
 from ekrany import (BANER, EKRAN, JAK_GRAC, MENU, O_NAS, PONOWNIE, UZYCIE, UZYCIE_WINDOWS, WERSJA, WERSJE,
-                    ZA_DUZA, ZA_MALA, na_ekranie, otwarcie)
+                    ZA_DUZA, ZA_MALA, kursor_po, na_ekranie, otwarcie)
 from gracz import zgaduj_na_ekranie
 from kolbrat import TERMINAL, WINDOWS, Sesja, polecenie_gry, w_jezyku
 
@@ -37,8 +37,8 @@ def w_terminalu(argumenty=()):
 class EkranTerminala(unittest.TestCase):
     def test_menu_z_literami_i_tytul_a_zero_zostawia_sam_baner(self):
         with w_terminalu() as gra:
-            widok = gra.ekran(na_ekranie(BANER + MENU), kursor=(14, 0))
-            self.assertEqual(widok.kursor(), (14, 0))
+            widok = gra.ekran(na_ekranie(BANER + MENU), kursor=kursor_po(BANER + MENU))
+            self.assertEqual(widok.kursor(), kursor_po(BANER + MENU))
             self.assertEqual(widok.tytul(), TYTUL_GRY)
             gra.pisz("0\r")
             _, kod = gra.reszta()

@@ -8,7 +8,7 @@ import tempfile
 import time
 import unittest
 
-from ekrany import EKRAN, JAK_GRAC, KONIEC, MENU, START, ZLY_WYBOR
+from ekrany import EKRAN, JAK_GRAC, KONIEC, MENU, START, ZLE_WYBORY, ZLY_WYBOR
 from gracz import do_klawisza
 from kolbrat import KLAWIATURA, TERMINAL, WINDOWS, Sesja, cp852, przez_potok, w_jezyku
 
@@ -63,7 +63,7 @@ class KlawiszWTerminalu(unittest.TestCase):
         # what counts.
         with Sesja(KLAWIATURA, srodowisko=w_jezyku()) as gra:
             gra.czekaj("     0. Wyj")
-            gra.pisz("9\r")
+            gra.pisz(ZLE_WYBORY[0] + "\r")
             gra.czekaj("y wyb")
             gra.pisz("6\r")
             gra.czekaj("     0. Wyj")

@@ -2,7 +2,7 @@
 import subprocess
 import unittest
 
-from ekrany import BANER, EKRAN, KONIEC, MENU, START, ZLY_WYBOR
+from ekrany import BANER, EKRAN, KONIEC, MENU, START, ZLE_WYBORY, ZLY_WYBOR
 from gracz import do_klawisza
 from kolbrat import TERMINAL, WINDOWS, Sesja, cp852, przez_potok, w_jezyku
 
@@ -21,7 +21,7 @@ class MenuPrzezPotok(unittest.TestCase):
                 self.assertEqual(wynik.kod, 0)
 
     def test_zly_wybor_czeka_sekunde_i_pokazuje_menu_od_nowa(self):
-        for wejscie in ("9\n0\n", "abc\n0\n", "-1\n0\n", "20\n0\n"):
+        for wejscie in (ZLE_WYBORY[0] + "\n0\n", "abc\n0\n", "-1\n0\n", ZLE_WYBORY[1] + "\n0\n"):
             with self.subTest(wejscie=wejscie):
                 wynik = przez_potok(wejscie)
                 self.assertEqual(wynik.wyjscie, cp852(START + ZLY_WYBOR + EKRAN + MENU + KONIEC))

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace oczekiwane {
 
@@ -25,6 +26,10 @@ inline const std::string menu =
     "     7. Zobaczyć, jaki super gościu zrobił tę exstra gierkę\n"
     "     8. Zobaczyć wersje poprzednie \n"
     "     0. Wyjść\n";
+
+// The choices the menu takes without listing them: the hidden mode's. Also
+// in tests/e2e/ekrany.py.
+inline const std::vector<int> ukryteWybory = {19};
 
 // A screen cleared and headed by the banner.
 inline const std::string ekran = "\f" + baner;

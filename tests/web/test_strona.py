@@ -9,8 +9,8 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-from ekrany import (BANER, CZY_ZNIKA, DZIESIETNY, EKRAN, JAK_GRAC, MENU, PONOWNIE, SEKUNDY, ZA_DUZA, ZA_MALA, ZLY_WYBOR,
-                    dolna, gorna, na_ekranie, otwarcie)
+from ekrany import (BANER, CZY_ZNIKA, DZIESIETNY, EKRAN, JAK_GRAC, MENU, PONOWNIE, SEKUNDY, ZA_DUZA, ZA_MALA, ZLE_WYBORY,
+                    ZLY_WYBOR, dolna, gorna, na_ekranie, otwarcie)
 from gracz import zgaduj_na_ekranie
 from strona import TestStrony
 
@@ -49,10 +49,10 @@ class GraWPrzegladarce(TestStrony):
         # As on a Windows console: typed while "Zły wybór!" is shown, the
         # line is neither echoed nor lost, but shown and read once the menu
         # reads again, with no second Enter.
-        self.strona.pisz("9\r")
-        self.strona.ekran(na_ekranie(BANER + MENU + "9\n" + ZLY_WYBOR))
+        self.strona.pisz(ZLE_WYBORY[0] + "\r")
+        self.strona.ekran(na_ekranie(BANER + MENU + ZLE_WYBORY[0] + "\n" + ZLY_WYBOR))
         self.strona.pisz("6\r")
-        self.assertEqual(self.strona.wiersze(), na_ekranie(BANER + MENU + "9\n" + ZLY_WYBOR))
+        self.assertEqual(self.strona.wiersze(), na_ekranie(BANER + MENU + ZLE_WYBORY[0] + "\n" + ZLY_WYBOR))
         self.strona.ekran(na_ekranie(EKRAN + JAK_GRAC))
 
     def test_wpisane_w_pauzie_wskazowki_pokazane_po_wyczyszczeniu(self):
