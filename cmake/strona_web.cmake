@@ -3,11 +3,12 @@
 # serve: the page, its scripts and styles from web/, the game's .js and
 # .wasm, the icons drawn from data/kolbrat.svg, the service worker that
 # keeps it all offline, and a gzip copy of every text file and of the wasm
-# beside it. The folder is build-web in the source tree, not in the
-# preset's build-wasm, so that it is the site and nothing else: the folder
-# a player serves (the README's http.server), the release zips and the
-# benchmark measures, without the build's own files beside it.
-set(KOLBRAT_STRONA ${PROJECT_SOURCE_DIR}/build-web CACHE PATH "Where the web page is put together")
+# beside it. The folder is strona in the build folder, a folder of its
+# own, so that it is the site and nothing else: the folder a player serves
+# (the README's http.server), the release zips and the benchmark measures,
+# without the build's own files in it. It is not in the source tree, where
+# a second build folder would silently put its site over the first's.
+set(KOLBRAT_STRONA ${PROJECT_BINARY_DIR}/strona CACHE PATH "Where the web page is put together")
 find_program(KOLBRAT_GZIP gzip REQUIRED)
 set_target_properties(kolbrat PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KOLBRAT_STRONA})
 

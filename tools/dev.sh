@@ -8,7 +8,7 @@
 #   tools/dev.sh windows       kolbrat.exe cross-built, its tests under wine
 #   tools/dev.sh sanitize      every test on a build with ASan and UBSan
 #   tools/dev.sh fuzz [S]      both fuzz targets for S seconds each (default 60)
-#   tools/dev.sh web           the web page in build-web, its browser tests
+#   tools/dev.sh web           the web page in build-wasm/strona, its browser tests
 #   tools/dev.sh package       the Debian package of HEAD, checked (tools/paczka_deb.sh)
 #   tools/dev.sh release       every artefact of HEAD in build-release (tools/wydanie.sh)
 #   tools/dev.sh benchmark     the release build's figures
@@ -128,7 +128,7 @@ case "${1:-}" in
     need python3-selenium chromium chromium-driver
     need_npm
     npm ci --prefix tools/lighthouse --no-audit --no-fund
-    PYTHONPATH=tests/e2e:tests/web /usr/bin/python3 tools/benchmark_web.py build-web
+    PYTHONPATH=tests/e2e:tests/web /usr/bin/python3 tools/benchmark_web.py build-wasm/strona
     ;;
   *)
     echo "usage: $0 play|test|slow|windows|sanitize|fuzz [seconds]|web|package|release|benchmark|web-benchmark" >&2

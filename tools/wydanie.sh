@@ -38,7 +38,7 @@ tar -xzf "$cel/kolbrat-$upstream.tar.gz" -C "$cel/zrodla"
 drzewo="$cel/zrodla/kolbrat-$upstream"
 (cd "$drzewo" && bash tools/dev.sh windows && bash tools/dev.sh web)
 cp "$drzewo/build-win/kolbrat-$upstream-windows-x86_64.zip" "$cel/"
-strona="$drzewo/build-web"
+strona="$drzewo/build-wasm/strona"
 mapfile -t wpisy < <(cd "$strona" && find . -type f -printf '%P\n' | LC_ALL=C sort \
   | sed "s|.*|kolbrat-$upstream-web/&=$strona/&|")
 /usr/bin/python3 tools/paczka_zip.py "$cel/kolbrat-$upstream-web.zip" "$SOURCE_DATE_EPOCH" "${wpisy[@]}"

@@ -2,7 +2,7 @@
 """The web page played in headless Chromium, driven by Selenium, as it is
 served from a static server on 127.0.0.1: a small one of the tests' own, or
 Debian's nginx with the site's own configuration. KOLBRAT_STRONA is the
-folder of the built page (build-web), KOLBRAT_PIECZEC the build's script
+folder of the built page (build-wasm/strona), KOLBRAT_PIECZEC the build's script
 that seals a site as a release; the browser and its driver are Debian's
 chromium and chromedriver, or those that CHROMIUM and CHROMEDRIVER name,
 and NGINX names nginx if it is not on the PATH."""
