@@ -18,6 +18,9 @@ NOWA = "Jest nowa wersja gry. Odśwież stronę, by w nią zagrać."
 # A line of the game's script that marks another release.
 ZNAK_NOWEJ = b"\nwindow.kolbratNowa = true;\n"
 
+# Whether the site's worker is active.
+AKTYWNY = "return (async () => (await navigator.serviceWorker.getRegistration())?.active?.state === 'activated')()"
+
 PAMIEC = """
     const nazwy = await caches.keys();
     const pliki = await Promise.all(nazwy.map(async (nazwa) =>
@@ -125,9 +128,14 @@ class Aplikacja:
                 self.od_nowa()
                 type(self).serwer = self.SERWER(stary.katalog, self.SCIEZKA, przekierowania=przekierowania)
                 try:
-                    for adres in ("", "index.html", ""):
+                    for adres in ("", "index.html"):
                         self.strona = self.strona_pod(adres)
-                    self.czekaj_na_pracownika()
+                    # A page opened while the worker installs stays its own:
+                    # those opened once it is active are the worker's, online
+                    # and offline.
+                    self.strona.czekaj_az(AKTYWNY, limit=20)
+                    for adres in ("", "index.html"):
+                        self.strona_pod(adres)
                     with self.bez_sieci():
                         for adres in ("", "index.html"):
                             self.strona_pod(adres)
