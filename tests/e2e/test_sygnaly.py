@@ -1,7 +1,10 @@
 # SPDX-License-Identifier: MIT
 import fcntl
 import os
+import random
+import select
 import shlex
+import subprocess
 import tempfile
 import signal
 import time
@@ -98,6 +101,14 @@ class Sygnaly(unittest.TestCase):
                 self.assertFalse(fcntl.fcntl(gra.slave, fcntl.F_GETFL) & os.O_NONBLOCK)
                 self.assertEqual(gra.ustawienia(), gra.przed)
 
+    def test_sygnal_przy_starcie_oddaje_tytul_tylko_wypchniety(self):
+        # SIGTERM at a random moment of the first milliseconds, many times:
+        # the title is given back if, and only if, it was pushed.
+        losowe = random.Random(1)
+        for _ in range(1500):
+            wypisane = sygnal_przy_starcie(losowe.uniform(0, 0.004))
+            self.assertEqual(wypisane.count(b"\x1b[22;0t"), wypisane.count(b"\x1b[23;0t"), wypisane[:60])
+
     def test_terminal_ktory_rusza_w_ciagu_sekundy_dostaje_tytul_z_powrotem(self):
         # Stopped with ^S when the signal comes, and going on with ^Q 0.3 s
         # later: a terminal that is only slow still gets its title back.
@@ -167,7 +178,104 @@ class Sygnaly(unittest.TestCase):
             gra.czekaj("Spróbuj jescze raz: \r\n", limit=3)
 
 
+@unittest.skipIf(WINDOWS, "by design: Windows has no POSIX signals or job control")
+class SygnalyWPowloce(unittest.TestCase):
+    """A signal at the edges of job control: a stop inside the ending
+    handler's wait, and a stopped game killed from its shell."""
+
+    def test_ctrl_z_w_czekaniu_obslugi_zostawia_terminal_jak_byl(self):
+        # The signal comes with the terminal stopped by ^S, so the handler
+        # waits to give the title back; ^Z stops it there, and fg goes on.
+        # dash repairs nothing after a job: the terminal is as the game
+        # left it.
+        for miejsce in (do_klawisza, w_odczycie):
+            with self.subTest(miejsce.__name__), tempfile.TemporaryDirectory() as katalog, \
+                    w_powloce(POWLOKI[1]) as gra:
+                przed = stty(gra, katalog, "przed")
+                gra.pisz(z_tytulem() + "\r")
+                gra.czekaj("     0. Wyjść\r\n")
+                miejsce(gra)
+                gra.pisz("\x13")
+                time.sleep(0.1)
+                os.kill(gra_powloki(gra), signal.SIGTERM)
+                time.sleep(0.3)
+                gra.pisz("\x1a")
+                time.sleep(0.3)
+                gra.pisz("\x11")
+                gra.czekaj("gotowe> ")
+                gra.pisz("fg\r")
+                gra.czekaj("gotowe> ")
+                self.assertEqual(stty(gra, katalog, "po"), przed)
+                self.assertEqual(gra.surowe.count(b"\x1b[22;0t"), gra.surowe.count(b"\x1b[23;0t"))
+
+    def test_zatrzymana_gra_zabita_konczy_sie_od_razu(self):
+        # ^Z, then bash's kill %1 (SIGTERM, then SIGCONT): the game ends at
+        # once, never stopped again, with the terminal as it found it and
+        # the title given back.
+        miejsca = {"the menu": w_odczycie, "a line read": lambda gra: (gra.pisz("1\r"), gra.czekaj("odgadnać: \r\n")),
+                   "a key wait": do_klawisza, "a hint's pause": w_pauzie}
+        for nazwa, miejsce in miejsca.items():
+            with self.subTest(nazwa), tempfile.TemporaryDirectory() as katalog, w_powloce() as gra:
+                przed = stty(gra, katalog, "przed")
+                gra.pisz(z_tytulem() + "\r")
+                gra.czekaj("     0. Wyjść\r\n")
+                miejsce(gra)
+                gra.pisz("\x1a")
+                self.assertIn(b"Stopped", gra.czekaj("gotowe> "))
+                gra.pisz("kill %1\r")
+                gra.czekaj("gotowe> ")
+                time.sleep(1)
+                gra.pisz("jobs\r")
+                zadania = gra.czekaj("gotowe> ")
+                self.assertNotIn(b"Stopped", zadania)
+                self.assertIn(b"Terminated", zadania)
+                self.assertEqual(stty(gra, katalog, "po"), przed)
+                self.assertEqual(gra.surowe.count(b"\x1b[22;0t"), 1)
+                self.assertEqual(gra.surowe.count(b"\x1b[23;0t"), 1)
+
+
 POWLOKI = (["bash", "--norc", "--noprofile", "--noediting", "-i"], ["dash", "-i"])
+
+
+def sygnal_przy_starcie(po):
+    """All the game writes on its terminal when SIGTERM comes po seconds
+    after it was started: lean, for it is done many times."""
+    glowny, terminal = os.openpty()
+    try:
+        proces = subprocess.Popen(polecenie_gry(), stdin=terminal, stdout=terminal, stderr=terminal,
+                                  env=w_jezyku(), start_new_session=True)
+        os.close(terminal)
+        terminal = None
+        time.sleep(po)
+        proces.send_signal(signal.SIGTERM)
+        wypisane = b""
+        while select.select([glowny], [], [], 5)[0]:
+            try:
+                kawalek = os.read(glowny, 65536)
+            except OSError:
+                break
+            if not kawalek:
+                break
+            wypisane += kawalek
+        proces.wait(5)
+        return wypisane
+    finally:
+        os.close(glowny)
+        if terminal is not None:
+            os.close(terminal)
+
+
+def z_tytulem():
+    """The game's command line for the shell, in a terminal that takes
+    titles (the shell's own is dumb)."""
+    return "TERM=xterm " + shlex.join(polecenie_gry())
+
+
+def gra_powloki(gra):
+    """The game the shell runs: its one child."""
+    dzieci = subprocess.run(["pgrep", "-P", str(gra.proces.pid)], capture_output=True, text=True).stdout.split()
+    assert len(dzieci) == 1, dzieci
+    return int(dzieci[0])
 
 
 def w_powloce(powloka=POWLOKI[0]):

@@ -189,10 +189,15 @@ void przywrocTytulNaCzas()
 
 // The terminal's modes and, unless it has hung up, its title as they were;
 // naCzas in a signal handler, which must not wait on the terminal for ever.
+// Raw mode is undone once: a stop and a continue inside the handler's wait
+// must not put it back. In a handler, a game that is no longer in the
+// terminal's foreground (killed while stopped in the background) leaves
+// the modes to whoever has the terminal now.
 void przywrocTerminal(bool naCzas = false)
 {
-    if (surowy)
+    if (surowy && (!naCzas || tcgetpgrp(STDIN_FILENO) == getpgrp()))
         tcsetattr(STDIN_FILENO, TCSANOW, &zastany);
+    surowy = 0;
     if (!tytulUstawiony || rozlaczony)
         return;
     if (naCzas)
@@ -204,16 +209,29 @@ void przywrocTerminal(bool naCzas = false)
 // The signals that end the game.
 constexpr int konczace[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
+// The ending signals as a set.
+sigset_t konczaceSygnaly()
+{
+    sigset_t zbior;
+    sigemptyset(&zbior);
+    for (const int numer : konczace)
+        sigaddset(&zbior, numer);
+    return zbior;
+}
+
 // With wstrzymane, the ending signals wait while the handler runs: another
-// run of it inside the first would find the terminal half given back.
+// run of it inside the first would find the terminal half given back. So
+// does SIGTTOU: a game killed in the background gives the title back
+// without being stopped again for it.
 void ustawObsluge(int numer, void (*obsluga)(int), bool wstrzymane = false)
 {
     struct sigaction dzialanie {};
     dzialanie.sa_handler = obsluga;
     sigemptyset(&dzialanie.sa_mask);
-    if (wstrzymane)
-        for (const int inny : konczace)
-            sigaddset(&dzialanie.sa_mask, inny);
+    if (wstrzymane) {
+        dzialanie.sa_mask = konczaceSygnaly();
+        sigaddset(&dzialanie.sa_mask, SIGTTOU);
+    }
     dzialanie.sa_flags = SA_RESTART;
     sigaction(numer, &dzialanie, nullptr);
 }
@@ -228,13 +246,16 @@ extern "C" void poSygnale(int numer)
 }
 
 // Ctrl-Z in a key wait: the shell gets its terminal back in its usual mode,
-// and fg returns to the same wait.
+// and fg returns to the same wait. Stopped, the game has no raw mode to
+// undo: a kill then finds nothing of the terminal's to set.
 extern "C" void poZatrzymaniu(int)
 {
     const int blad = errno;
     const bool wKlawiszu = surowy;
-    if (wKlawiszu)
+    if (wKlawiszu) {
         tcsetattr(STDIN_FILENO, TCSANOW, &zastany);
+        surowy = 0;
+    }
     ustawObsluge(SIGTSTP, SIG_DFL);
     sigset_t zatrzymanie;
     sigemptyset(&zatrzymanie);
@@ -242,8 +263,10 @@ extern "C" void poZatrzymaniu(int)
     sigprocmask(SIG_UNBLOCK, &zatrzymanie, nullptr);
     std::raise(SIGTSTP);
     ustawObsluge(SIGTSTP, poZatrzymaniu);
-    if (wKlawiszu)
+    if (wKlawiszu) {
+        surowy = 1;
         tcsetattr(STDIN_FILENO, TCSANOW, &surowe);
+    }
     errno = blad;
 }
 
@@ -481,10 +504,25 @@ void pauza(int milisekundy)
         tcflush(STDIN_FILENO, TCIFLUSH);
 }
 
+// The title pushed and set in one write, with the ending signals held
+// over it and its flag, so that the flag says whether a title was pushed
+// at whatever moment a signal comes. The terminal's room is waited for
+// first with the signals let through: a terminal stopped at start-up must
+// not keep one from ending the game.
 void ustawTytul(const char* tytul)
 {
     if (!sekwencje)
         return;
-    std::cout << "\033[22;0t\033]0;" << tytul << '\a' << std::flush;
-    tytulUstawiony = 1;
+    std::cout.flush();
+    const std::string sekwencja = std::string("\033[22;0t\033]0;") + tytul + '\a';
+    czekajNa(STDOUT_FILENO, POLLOUT);
+    const sigset_t wstrzymane = konczaceSygnaly();
+    sigset_t poprzednie;
+    sigprocmask(SIG_BLOCK, &wstrzymane, &poprzednie);
+    const bool zapisany = zapisz(sekwencja.data(), sekwencja.size());
+    const int blad = errno;
+    tytulUstawiony = zapisany;
+    sigprocmask(SIG_SETMASK, &poprzednie, nullptr);
+    if (!zapisany)
+        zakonczPoBledzieZapisu(blad);
 }
