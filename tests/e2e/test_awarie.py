@@ -3,6 +3,7 @@
 and ends with status 1, or waits for them and loses nothing."""
 
 import os
+import platform
 import re
 import socket
 import subprocess
@@ -12,7 +13,7 @@ import unittest
 
 from ekrany import KONIEC, PONOWNIE, START, ZA_DUZA, ZLE_WYBORY, otwarcie
 from gracz import zagraj_runde
-from kolbrat import WINDOWS, bez_crlf, polecenie_gry, przez_potok, w_jezyku
+from kolbrat import POTOK, WINDOWS, Sesja, bez_crlf, polecenie_gry, przez_potok, w_jezyku
 
 CZYTANIE = "kolbrat: nie można czytać standardowego wejścia: "
 PISANIE = "kolbrat: nie można pisać na standardowe wyjście: "
@@ -84,6 +85,17 @@ class Awarie(unittest.TestCase):
     def test_nieblokujace_wejscie_gra_normalnie(self):
         zagraj_runde(self, "1", 100, bez_blokowania=True)
 
+    @unittest.skipIf(WINDOWS, "a non-blocking pipe is a POSIX set-up")
+    @unittest.skipUnless(platform.machine() == "x86_64", "the system calls are named by their x86-64 numbers")
+    def test_nieblokujace_wejscie_bez_danych_to_czekanie(self):
+        # The choice written only once the game has read the empty pipe and
+        # waits in poll(2): nothing yet is no failure.
+        with Sesja(POTOK, bez_blokowania=True) as gra:
+            gra.czekaj("     0. Wyjść\n")
+            czekaj_w(gra.proces.pid, {"7", "271"}, "poll(2) for standard input")
+            gra.pisz("0\n")
+            self.assertEqual(gra.reszta(), (gra.koduj(KONIEC), 0))
+
     @unittest.skipIf(WINDOWS, "a socket for standard output is a POSIX set-up")
     def test_czesciowe_zapisy_do_gniazda_kazdy_bajt_raz_i_po_kolei(self):
         # A loopback TCP socket takes only part of a write when its buffer is
@@ -128,6 +140,18 @@ class Awarie(unittest.TestCase):
             self.assertEqual(gra.wait(timeout=10), 0)
         self.assertEqual(len(wyjscie), len(oczekiwane.wyjscie))
         self.assertEqual(wyjscie, oczekiwane.wyjscie)
+
+
+def czekaj_w(pid, wywolania, opis, limit=5):
+    """Until the process waits in one of the system calls given by their
+    x86-64 numbers, as /proc tells."""
+    koniec = time.monotonic() + limit
+    while time.monotonic() < koniec:
+        with open("/proc/%d/syscall" % pid) as plik:
+            if plik.read().split()[0] in wywolania:
+                return
+        time.sleep(0.01)
+    raise AssertionError("the game never waited in " + opis)
 
 
 if __name__ == "__main__":
