@@ -75,8 +75,15 @@ class Aplikacja:
         self.czekaj_na_pracownika()
         with self.bez_sieci():
             self.otworz(START)
+            # The visit's question of a new release, unanswered offline, is
+            # only noted: no warning, and the game goes on.
+            wpisy = []
+            czekaj(lambda: wpisy.extend(self.driver.get_log("browser")) or
+                   any("no new build asked for" in wpis["message"] for wpis in wpisy), "the update's note")
+            self.assertEqual([w for w in wpisy if w["level"] in ("SEVERE", "WARNING")], [])
             self.strona.pisz("6\r")
             self.strona.ekran(na_ekranie(EKRAN + JAK_GRAC))
+            self.assertTrue(self.driver.execute_script("return document.getElementById('blad').hidden"))
             # An address with a query string, as a host's cache buster has it.
             self.assertEqual(self.driver.execute_script(
                 "return (async () => [(await fetch('kolbrat.js?v=2')).ok,"
