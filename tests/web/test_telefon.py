@@ -210,6 +210,13 @@ class NaMalymTelefonie(NaTelefonie):
                 self.strona.ekran(na_ekranie(otwarcie(1, 100)))
                 self.assertTrue(self.widac("Spróbuj odgadnać"))
 
+    def test_klawisz_po_wysokim_ekranie_pokazuje_kursor(self):
+        # The menu, taller than the view, is shown from its top; a digit
+        # tapped brings the cursor, with the digit, into view.
+        self.assertTrue(self.widac("Witamy w Kolbrat"))
+        self.strona.stukaj("1")
+        self.assertTrue(self.po_klatce(KURSOR_W_WIDOKU))
+
     def test_nowy_ekran_od_gory_zostaje_gdy_telefon_sie_obraca(self):
         self.assertTrue(self.widac("Witamy w Kolbrat"))
         for szerokosc, wysokosc in ((568, 320), (320, 568)):
