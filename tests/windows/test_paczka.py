@@ -4,6 +4,7 @@ as built, and the licence and the read-me as Notepad shows them. KOLBRAT
 is the exe, KOLBRAT_ZIP the archive, LICENCJA the project's LICENSE."""
 
 import os
+import re
 import subprocess
 import unittest
 import zipfile
@@ -23,7 +24,11 @@ class PaczkaDlaWindows(unittest.TestCase):
     def test_exe_licencja_i_czytaj_w_stalej_kolejnosci_i_czasie(self):
         wpisy = self.paczka.infolist()
         self.assertEqual([w.filename for w in wpisy], ["kolbrat.exe", "LICENSE.txt", "CZYTAJ.txt"])
-        self.assertEqual({w.date_time for w in wpisy}, {wpisy[0].date_time})
+        # The release's day, from NEWS, at noon in UTC, as debian/changelog has it.
+        with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "NEWS"),
+                  encoding="utf-8") as news:
+            rok, miesiac, dzien = map(int, re.search(r", (\d+)-(\d+)-(\d+)$", news.readline().strip()).groups())
+        self.assertEqual({w.date_time for w in wpisy}, {(rok, miesiac, dzien, 12, 0, 0)})
         with open(os.environ["KOLBRAT"], "rb") as exe:
             self.assertEqual(self.paczka.read("kolbrat.exe"), exe.read())
 
