@@ -97,7 +97,10 @@ class Sygnaly(unittest.TestCase):
                     gra.sygnal(drugi)
                 kod = gra.proces.wait(timeout=10)
                 self.assertLess(time.monotonic() - poczatek, 2)
-                self.assertIn(kod, (-pierwszy, -(drugi or pierwszy)))
+                # The second waits while the first is handled, and the first,
+                # raised again as the handler ends, goes first: a second run
+                # of the handler inside the first would end with the second.
+                self.assertEqual(kod, -signal.SIGKILL if drugi == signal.SIGKILL else -pierwszy)
                 self.assertFalse(fcntl.fcntl(gra.slave, fcntl.F_GETFL) & os.O_NONBLOCK)
                 self.assertEqual(gra.ustawienia(), gra.przed)
 
