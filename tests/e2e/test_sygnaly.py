@@ -4,7 +4,9 @@ import os
 import random
 import select
 import shlex
+import shutil
 import subprocess
+import sys
 import tempfile
 import signal
 import time
@@ -235,6 +237,123 @@ class SygnalyWPowloce(unittest.TestCase):
                 self.assertEqual(stty(gra, katalog, "po"), przed)
                 self.assertEqual(gra.surowe.count(b"\x1b[22;0t"), 1)
                 self.assertEqual(gra.surowe.count(b"\x1b[23;0t"), 1)
+
+
+@unittest.skipIf(WINDOWS, "by design: Windows has no POSIX signals or job control")
+class WlasnaPowloka(unittest.TestCase):
+    """The same edges under the tests' own job control, which repairs
+    nothing: what the terminal is after the game is the game's doing."""
+
+    def test_ctrl_z_w_czekaniu_obslugi_a_potem_fg(self):
+        with Powloka() as powloka:
+            przed = powloka.polecenie("stty")
+            gra = powloka.uruchom()
+            gra.czekaj("     0. Wyjść\r\n")
+            do_klawisza(gra)
+            gra.pisz("\x13")
+            time.sleep(0.1)
+            os.kill(powloka.pid, signal.SIGTERM)
+            time.sleep(0.3)
+            gra.pisz("\x1a")
+            self.assertEqual(powloka.odpowiedz(), "stopped")
+            gra.pisz("\x11")
+            self.assertEqual(powloka.polecenie("fg"), "ended %d" % -signal.SIGTERM)
+            self.assertEqual(powloka.polecenie("stty"), przed)
+
+    def test_kill_zatrzymanej_gry_konczy_ja(self):
+        miejsca = {"the menu": w_odczycie, "a key wait": do_klawisza, "a hint's pause": w_pauzie}
+        for nazwa, miejsce in miejsca.items():
+            with self.subTest(nazwa), Powloka() as powloka:
+                przed = powloka.polecenie("stty")
+                gra = powloka.uruchom()
+                gra.czekaj("     0. Wyjść\r\n")
+                miejsce(gra)
+                gra.pisz("\x1a")
+                self.assertEqual(powloka.odpowiedz(), "stopped")
+                self.assertEqual(powloka.polecenie("kill"), "ended %d" % -signal.SIGTERM)
+                self.assertEqual(powloka.polecenie("stty"), przed)
+                gra.czekaj(b"\x1b[23;0t")
+                self.assertEqual(gra.surowe.count(b"\x1b[23;0t"), 1)
+
+
+# The tests' own job-control shell, as bash and dash do it: the game in a
+# process group of its own, made the terminal's foreground; the terminal
+# taken back when it stops or ends; fg, and kill %1 (SIGTERM, then SIGCONT,
+# the game left in the background). Commands come, one a line, from the
+# FIFO named first, and each answer goes, one a line, to the second.
+POWLOKA = r"""
+import os, signal, sys, termios
+for numer in (signal.SIGTTOU, signal.SIGTTIN, signal.SIGTSTP, signal.SIGINT, signal.SIGQUIT):
+    signal.signal(numer, signal.SIG_IGN)
+polecenia = open(sys.argv[1])
+odpowiedzi = open(sys.argv[2], "w", buffering=1)
+gra = None
+
+def czekaj():
+    _, stan = os.waitpid(gra, os.WUNTRACED)
+    os.tcsetpgrp(0, os.getpgrp())
+    return "stopped" if os.WIFSTOPPED(stan) else "ended %d" % os.waitstatus_to_exitcode(stan)
+
+for wiersz in polecenia:
+    polecenie = wiersz.split()
+    if polecenie[0] == "run":
+        gra = os.fork()
+        if gra == 0:
+            os.setpgid(0, 0)
+            os.tcsetpgrp(0, os.getpid())
+            for numer in (signal.SIGTTOU, signal.SIGTTIN, signal.SIGTSTP, signal.SIGINT, signal.SIGQUIT):
+                signal.signal(numer, signal.SIG_DFL)
+            os.execvp(polecenie[1], polecenie[1:])
+        os.setpgid(gra, gra)
+        os.tcsetpgrp(0, gra)
+        print("pid %d" % gra, file=odpowiedzi)
+        print(czekaj(), file=odpowiedzi)
+    elif polecenie[0] == "fg":
+        os.tcsetpgrp(0, gra)
+        os.killpg(gra, signal.SIGCONT)
+        print(czekaj(), file=odpowiedzi)
+    elif polecenie[0] == "kill":
+        os.killpg(gra, signal.SIGTERM)
+        os.killpg(gra, signal.SIGCONT)
+        print(czekaj(), file=odpowiedzi)
+    elif polecenie[0] == "stty":
+        print(repr(termios.tcgetattr(0)), file=odpowiedzi)
+"""
+
+
+class Powloka:
+    """The shell above on a terminal of its own: uruchom() runs the game
+    in it and gives the session, whose keys and screen are the game's."""
+
+    def __enter__(self):
+        self.katalog = tempfile.mkdtemp(prefix="kolbrat-powloka-")
+        fifo = [os.path.join(self.katalog, nazwa) for nazwa in ("polecenia", "odpowiedzi")]
+        for sciezka in fifo:
+            os.mkfifo(sciezka)
+        self.sesja = Sesja(TERMINAL, srodowisko=w_jezyku(), polecenie=[sys.executable, "-c", POWLOKA, *fifo])
+        self.polecenia = open(fifo[0], "w", buffering=1)
+        self.odpowiedzi = open(fifo[1])
+        return self
+
+    def __exit__(self, *_):
+        self.polecenia.close()
+        self.odpowiedzi.close()
+        self.sesja.zamknij()
+        shutil.rmtree(self.katalog, ignore_errors=True)
+
+    def odpowiedz(self, limit=10):
+        if not select.select([self.odpowiedzi], [], [], limit)[0]:
+            raise AssertionError("the shell did not answer")
+        return self.odpowiedzi.readline().strip()
+
+    def polecenie(self, tekst):
+        print(tekst, file=self.polecenia)
+        return self.odpowiedz()
+
+    def uruchom(self):
+        print("run " + shlex.join(polecenie_gry()), file=self.polecenia)
+        self.pid = int(self.odpowiedz().split()[1])
+        return self.sesja
 
 
 POWLOKI = (["bash", "--norc", "--noprofile", "--noediting", "-i"], ["dash", "-i"])
