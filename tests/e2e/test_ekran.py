@@ -69,7 +69,8 @@ class EkranTerminala(unittest.TestCase):
                                          (["--version"], WERSJA, 0),
                                          (["foo"], 'kolbrat: zbędny argument "foo"\nOpis opcji: kolbrat --help\n', 2)):
             with self.subTest(argumenty=argumenty), w_terminalu(argumenty) as gra:
-                self.assertEqual(gra.reszta()[1], status)
+                # With the screen, which says why if the game could not write.
+                self.assertEqual(gra.reszta()[1], status, gra.widok.wiersze())
                 self.assertEqual(gra.widok.wiersze(), na_ekranie(tekst))
                 self.assertEqual(gra.tytul(TYTUL_PRZED), TYTUL_PRZED)
                 self.assertEqual(gra.ustawienia(), gra.przed)
