@@ -20,7 +20,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "e2e"))
 os.environ["KOLBRAT"] = os.path.abspath(sys.argv[1])
 
-from ekrany import KONIEC, START  # noqa: E402
+from ekrany import KONIEC, PONOWNIE, START, ZA_DUZA, otwarcie  # noqa: E402
 from gracz import do_klawisza  # noqa: E402
 from kolbrat import TERMINAL, Sesja, cp852, w_jezyku  # noqa: E402
 
@@ -162,37 +162,73 @@ def zbuduj_minimalny(katalog):
     return zbuduj_c(katalog, "minimalny", MINIMALNY_C % (literal_c(cp852(START)), literal_c(cp852(KONIEC))))
 
 
-# A C program writing the scripted session's bytes from a file, once the
-# first line of its input has come, by the loop given.
+# A C program that plays the scripted session as the game does, with the
+# game's bytes from a file: the menu first; then its input read 64 KiB at a
+# time, as the game's buffer reads it, each number parsed, and for each the
+# session's next answer written by the loop given (the round's opening for
+# the first, a hint for each after it); at the input's end, the rest.
+# Its arguments: the file, and the lengths of the menu, the opening and a
+# hint.
 PISZACY_C = r"""
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
-int main(int argc, char** argv)
+static char dane[1 << 26];
+static size_t ile, od;
+static int wypisz(size_t dlugosc)
 {
-    static char dane[1 << 26];
-    FILE* plik = fopen(argv[1], "rb");
-    const size_t ile = fread(dane, 1, sizeof dane, plik);
-    char wiersz[64];
-    if (fgets(wiersz, sizeof wiersz, stdin)) {}
-    for (size_t od = 0; od < ile;) {
+    const size_t do_ = od + dlugosc < ile ? od + dlugosc : ile;
+    while (od < do_) {
 %s
     }
     return 0;
+}
+int main(int argc, char** argv)
+{
+    FILE* plik = fopen(argv[1], "rb");
+    ile = fread(dane, 1, sizeof dane, plik);
+    const size_t menu = strtoul(argv[2], 0, 10), otwarcie = strtoul(argv[3], 0, 10);
+    const size_t podpowiedz = strtoul(argv[4], 0, 10);
+    if (wypisz(menu))
+        return 1;
+    static char wejscie[65536];
+    unsigned long liczba = 0, suma = 0, liczby = 0;
+    int cyfry = 0;
+    ssize_t przeczytane;
+    while ((przeczytane = read(0, wejscie, sizeof wejscie)) > 0) {
+        for (ssize_t i = 0; i < przeczytane; i++) {
+            const char znak = wejscie[i];
+            if (znak >= '0' && znak <= '9') {
+                liczba = liczba * 10 + (unsigned long)(znak - '0');
+                cyfry = 1;
+            } else if (cyfry) {
+                if (wypisz(liczby++ == 0 ? otwarcie : podpowiedz))
+                    return 1;
+                suma += liczba;
+                liczba = 0;
+                cyfry = 0;
+            }
+        }
+    }
+    if (wypisz(ile - od))
+        return 1;
+    return suma == 0;
 }
 """
 
 # A line a write, as the game writes them: the yardstick of its writer.
 WIERSZAMI_C = PISZACY_C % r"""
-        const char* koniec = memchr(dane + od, '\n', ile - od);
-        const size_t dlugosc = koniec ? (size_t)(koniec - dane) + 1 - od : ile - od;
+        const char* koniec = memchr(dane + od, '\n', do_ - od);
+        const size_t dlugosc = koniec ? (size_t)(koniec - dane) + 1 - od : do_ - od;
         if (write(1, dane + od, dlugosc) < 0)
             return 1;
         od += dlugosc;"""
 
-# All at once, in as few writes as the system takes: the physical limit.
+# Each answer at once, in as few writes as the system takes: the limit of a
+# program that answers each guess.
 RAZEM_C = PISZACY_C % r"""
-        const ssize_t zapisane = write(1, dane + od, ile - od);
+        const ssize_t zapisane = write(1, dane + od, do_ - od);
         if (zapisane < 0)
             return 1;
         od += (size_t)zapisane;"""
@@ -204,8 +240,9 @@ POMYLKI = 1_000_000
 def podpowiedzi(katalog):
     """200,000 hints (1..100, every guess 1000), into a real pipe that cat
     reads, on the same CPU, and into /dev/null: the game's seconds against a
-    C program's writing the same bytes line by line as the game does, and
-    against one's writing them at once, the physical limit. For "pipe" and
+    C program's playing the session as the game does, reading and parsing
+    each guess and writing the same bytes line by line, and against one's
+    writing each answer at once. For "pipe" and
     "null", the pairs' results (w_parach) against each."""
     wejscie = os.path.join(katalog, "podpowiedzi")
     with open(wejscie, "wb") as plik:
@@ -214,8 +251,9 @@ def podpowiedzi(katalog):
     with open(wejscie, "rb") as we, open(transkrypt, "wb") as wy:
         subprocess.run([GRA], stdin=we, stdout=wy, check=True)
     gra = (GRA,)
-    wierszami = (zbuduj_c(katalog, "wierszami", WIERSZAMI_C), transkrypt)
-    razem = (zbuduj_c(katalog, "razem", RAZEM_C), transkrypt)
+    dlugosci = [str(len(cp852(tekst))) for tekst in (START, otwarcie(1, 100), ZA_DUZA + PONOWNIE)]
+    wierszami = (zbuduj_c(katalog, "wierszami", WIERSZAMI_C), transkrypt, *dlugosci)
+    razem = (zbuduj_c(katalog, "razem", RAZEM_C), transkrypt, *dlugosci)
 
     def raz(polecenie, do_potoku):
         with open(wejscie, "rb") as we:
@@ -340,11 +378,12 @@ def main():
     print("peak resident memory of that run: %d KiB %s" % (pamiec, cel(pamiec < 4096, "under 4096")))
     for ujscie, opis in (("pipe", "into a pipe that cat reads on the same CPU"), ("null", "into /dev/null")):
         (iloraz, od, do, gra_s, wierszami_s), (granica, g_od, g_do, _, razem_s) = hinty[ujscie]
-        print("200,000 hints %s, against C programs writing the same bytes:" % opis)
+        print("200,000 hints %s, against C programs that read and parse each guess and write the same bytes:"
+              % opis)
         print("  kolbrat %.3f s; a line a write, as the game: %.3f s, ratio %.2f (%.2f-%.2f) %s"
               % (gra_s, wierszami_s, iloraz, od, do, cel(iloraz <= 1.08, "at most 1.08, aim 1.05")))
-        print("  all in one write, the physical limit: %.3f s, ratio %.1f (%.1f-%.1f), the cost of a write a"
-              " line, kept by design" % (razem_s, granica, g_od, g_do))
+        print("  each answer in one write: %.3f s, ratio %.1f (%.1f-%.1f), the cost of a write a line, kept"
+              " by design" % (razem_s, granica, g_od, g_do))
     print("1,000,000 wrong guesses through a pipe (custom mode 1..2, every guess 3):")
     print("  wall time %.2f s, %.2f us a guess" % (czas, czas / POMYLKI * 1e6))
     zapisy = wywolania.get("write", 0) / POMYLKI

@@ -10,7 +10,8 @@ copies and ETags as a compressing host serves them:
   server each time: on the loopback and on an emulated slow 4G line with
   the CPU four times slower, as Lighthouse's mobile profile has them (goal:
   under 1 s), beside the limit, a static page of the menu's text, and the
-  page without its preloads; medians of ten loads;
+  page without its preloads, the three loaded in turn ten times: the
+  medians, and of the ratios to the static page their median and spread;
 - a paste of 1,000 and of 16,000 guesses in a round, answered (goal: at
   most 24 times as long for 16 times the lines);
 - Lighthouse's four scores for mobile (goals: performance 98 or more,
@@ -64,25 +65,34 @@ def pierwsza_wizyta(adres, serwer):
         shutil.rmtree(driver.profil, ignore_errors=True)
 
 
-def do_menu(driver, adres, siec=None, procesor=1, gotowa=None):
-    """The median of ten fresh loads, in ms, until the menu is on screen
-    (or until the page's script gotowa is true), on the network given and
-    with the CPU slowed down procesor times."""
+def w_kolejce(driver, strony, siec=None, procesor=1):
+    """Ten rounds of fresh loads of the pages given (an address, and the
+    page's script that says its menu is up, or None for the game's screen),
+    each round loading every page in turn, so that a drift of the machine
+    falls on all alike: each page's ten times to its menu, in ms, on the
+    network given and with the CPU slowed down procesor times."""
     driver.execute_cdp_cmd("Network.enable", {})
     driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
     driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
     driver.execute_cdp_cmd("Network.emulateNetworkConditions", siec or {
         "offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
     driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": procesor})
-    czasy = []
+    czasy = [[] for _ in strony]
     for _ in range(10):
-        strona = Strona(driver, adres)
-        if gotowa:
-            strona.czekaj_az(gotowa, limit=30)
-        else:
-            strona.ekran(na_ekranie(BANER + MENU), limit=30)
-        czasy.append(time.monotonic() - strona.poczatek)
-    return statistics.median(czasy) * 1000
+        for (adres, gotowa), czasy_strony in zip(strony, czasy):
+            strona = Strona(driver, adres)
+            if gotowa:
+                strona.czekaj_az(gotowa, limit=30)
+            else:
+                strona.ekran(na_ekranie(BANER + MENU), limit=30)
+            czasy_strony.append((time.monotonic() - strona.poczatek) * 1000)
+    return czasy
+
+
+def iloraz(a, b):
+    """The median of the rounds' ratios a / b, with the least and the greatest."""
+    ilorazy = [x / y for x, y in zip(a, b)]
+    return statistics.median(ilorazy), min(ilorazy), max(ilorazy)
 
 
 def granica():
@@ -143,18 +153,18 @@ def main(katalog):
               " fetches (goal at most 200 KiB)" % (strona_sama / 1024, cala / 1024))
         driver = przegladarka()
         try:
-            print("menu on screen after %.0f ms on the loopback (median of 10)" % do_menu(driver, serwer.adres))
-            gra = do_menu(driver, serwer.adres, WOLNE_4G, 4)
+            petla, = w_kolejce(driver, [(serwer.adres, None)])
+            print("menu on screen after %.0f ms on the loopback (median of 10)" % statistics.median(petla))
             statyczna, gotowa = granica()
-            serwer.zamiast = {"granica.html": statyczna}
-            dolna = do_menu(driver, serwer.adres + "granica.html", WOLNE_4G, 4, gotowa)
-            serwer.zamiast = {"index.html": bez_preloadow(katalog)}
-            przed = do_menu(driver, serwer.adres, WOLNE_4G, 4)
+            serwer.zamiast = {"granica.html": statyczna, "bez-preloadow.html": bez_preloadow(katalog)}
+            gra, dolna, przed = w_kolejce(driver, [(serwer.adres, None), (serwer.adres + "granica.html", gotowa),
+                                                   (serwer.adres + "bez-preloadow.html", None)], WOLNE_4G, 4)
             serwer.zamiast = {}
             print("menu on screen after %.0f ms on slow 4G with the CPU 4 times slower (median of 10; goal under"
-                  " 1000 ms)%s" % (gra, "" if gra < 1000 else ": PAST ITS GOAL"))
-            print("  a static page of the menu's text, the limit: %.0f ms; the game %.2f times it, and %.2f times"
-                  " without its preloads (%.0f ms)" % (dolna, gra / dolna, przed / dolna, przed))
+                  " 1000 ms)%s" % (statistics.median(gra), "" if statistics.median(gra) < 1000 else ": PAST ITS GOAL"))
+            print("  a static page of the menu's text, the limit, loaded in turn with the game: %.0f ms; the game"
+                  " %.2f (%.2f-%.2f) times it, and %.2f (%.2f-%.2f) times without its preloads (%.0f ms)" % (
+                      statistics.median(dolna), *iloraz(gra, dolna), *iloraz(przed, dolna), statistics.median(przed)))
             driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 1})
             tysiac, szesnascie = wklejone(driver, serwer.adres, 1000), wklejone(driver, serwer.adres, 16000)
             print("1,000 guesses pasted in a round answered in %.2f s, 16,000 in %.2f s: %.1f times (goal at most"
