@@ -159,7 +159,11 @@ void wylaczSurowy()
 // terminal that reads nothing (a stalled ssh session at shutdown) must not
 // keep the signal from ending the game. Each write waits for room first,
 // and the descriptor is never made non-blocking: it is the shell's too,
-// and nothing of the game's may be left on it, not even by SIGKILL.
+// and nothing of the game's may be left on it, not even by SIGKILL. The
+// second counts from the signal, not from each wait, so that a terminal
+// taking the sequence a few bytes at a time cannot stretch it. No test here
+// can show that: a Linux pseudo-terminal that reads a single byte of a full
+// buffer takes the sequence's seven bytes whole, in one write.
 void przywrocTytulNaCzas()
 {
     constexpr long limitMs = 1000;
