@@ -80,8 +80,8 @@ window.Module = {
     console.error(tekst);
   },
   // The game's WebAssembly, taken only if its bytes are the release's
-  // (the digest the page's preload gives it), and every way it can fail to
-  // come or to start said by what failed.
+  // (the digest the page names), and every way it can fail to come or to
+  // start said by what failed.
   instantiateWasm(wymiana, przyjmij) {
     strona.wasmProszony = true;
     wczytajWasm(wymiana).then((wynik) => przyjmij(wynik.instance, wynik.module), (powod) => {
