@@ -67,9 +67,7 @@ class WSilniku(TestStrony):
         # plays on after it, in every engine.
         self.strona.pisz("1\r")
         self.strona.ekran(na_ekranie(otwarcie(1, 100)))
-        self.driver.execute_script("document.getElementById('wpis').dispatchEvent(new InputEvent('beforeinput',"
-                                   " {inputType: 'insertFromPaste', data: '0'.repeat(1e7) + '\\n', bubbles: true,"
-                                   " cancelable: true}))")
+        self.strona.wklej_zdarzeniem("0" * 10_000_000 + "\n")
         tekst = otwarcie(1, 100) + "0" * 10_000_000 + "\n" + ZA_MALA + PONOWNIE
         self.strona.ekran(na_ekranie(tekst), limit=90)
         self.strona.pisz("101")

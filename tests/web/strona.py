@@ -341,6 +341,16 @@ class Strona:
             self.ekran(na_ekranie(tekst))
             yield tekst
 
+    def wklej_zdarzeniem(self, tekst):
+        """The text pasted into the input as the paste's own event hands it
+        over, in any engine; the clipboard would turn a lone surrogate into
+        U+FFFD. The text goes as JSON, which carries a lone surrogate the
+        driver's own protocol cannot."""
+        self.driver.execute_script(
+            "document.getElementById('wpis').dispatchEvent(new InputEvent('beforeinput',"
+            " {inputType: 'insertFromPaste', data: JSON.parse(arguments[0]), bubbles: true, cancelable: true}))",
+            json.dumps(tekst))
+
     def wklej(self, tekst):
         """The text put on the clipboard and pasted with Ctrl-V."""
         self.driver.execute_cdp_cmd("Browser.grantPermissions", {

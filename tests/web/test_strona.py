@@ -117,10 +117,7 @@ class GraWPrzegladarce(TestStrony):
         # next line is a guess of its own.
         self.strona.pisz("1\r")
         self.strona.ekran(na_ekranie(otwarcie(1, 100)))
-        # Dispatched as a paste: the clipboard itself would carry U+FFFD.
-        self.driver.execute_script("document.getElementById('wpis').dispatchEvent(new InputEvent('beforeinput',"
-                                   " {inputType: 'insertFromPaste', data: '0\\uD83D\\n101\\n', bubbles: true,"
-                                   " cancelable: true}))")
+        self.strona.wklej_zdarzeniem("0\ud83d\n101\n")
         self.strona.ekran(na_ekranie(otwarcie(1, 100) + "0\ud83d\n" + ZA_MALA + PONOWNIE + DZIESIETNY + "101\n"
                                      + ZA_DUZA + PONOWNIE))
 
