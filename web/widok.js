@@ -139,20 +139,26 @@ function przewin(dokad) {
 export function wPorzadku() {
   cancelAnimationFrame(przewijanie);
   przewijanie = 0;
-  const gorny = cel && cel.isConnected ? cel.offsetTop - dziennik.offsetTop : null;
-  wWidoku = gorny !== null && gra.scrollHeight - gorny > gra.clientHeight ? cel : KURSOR;
+  const wysoki = cel && cel.isConnected && gra.scrollHeight - gora(cel) > gra.clientHeight;
+  wWidoku = wysoki ? cel : KURSOR;
   pokazWWidoku();
+}
+
+// Where the view is scrolled to when an addition stands at its top.
+function gora(dodane) {
+  return dodane.offsetTop - dziennik.offsetTop;
 }
 
 function pokazWWidoku() {
   if (wWidoku === KURSOR) gra.scrollTop = gra.scrollHeight;
-  else if (wWidoku !== null && wWidoku.isConnected) gra.scrollTop = wWidoku.offsetTop - dziennik.offsetTop;
+  else if (wWidoku !== null && wWidoku.isConnected) gra.scrollTop = gora(wWidoku);
   przewinietyDo = gra.scrollTop;
 }
 
 // The view, or the text in it, of another size: what it showed, it shows.
-new ResizeObserver(pokazWWidoku).observe(gra);
-new ResizeObserver(pokazWWidoku).observe(dziennik);
+const zmianaRozmiaru = new ResizeObserver(pokazWWidoku);
+zmianaRozmiaru.observe(gra);
+zmianaRozmiaru.observe(dziennik);
 
 // The player's own scrolling says what the view keeps: the cursor while it
 // is in sight, a new screen's top while that stands at the view's top. The
@@ -163,9 +169,9 @@ gra.addEventListener("scroll", () => {
   if (gra.scrollTop === przewinietyDo) return;
   const widok = gra.getBoundingClientRect();
   const miejsce = kursor.getBoundingClientRect();
+  const naGorze = wWidoku !== KURSOR && wWidoku?.isConnected && Math.abs(gra.scrollTop - gora(wWidoku)) <= 1;
   if (miejsce.top >= widok.top - 1 && miejsce.bottom <= widok.bottom + 1) wWidoku = KURSOR;
-  else if (wWidoku === KURSOR || wWidoku === null || !wWidoku.isConnected ||
-    Math.abs(gra.scrollTop - (wWidoku.offsetTop - dziennik.offsetTop)) > 1) wWidoku = null;
+  else if (!naGorze) wWidoku = null;
 });
 
 // A copy of the game's text is what the screen shows: the log and the line
