@@ -153,6 +153,11 @@ function pokazWWidoku() {
   if (wWidoku === KURSOR) gra.scrollTop = gra.scrollHeight;
   else if (wWidoku !== null && wWidoku.isConnected) gra.scrollTop = gora(wWidoku);
   przewinietyDo = gra.scrollTop;
+  rozmiarPrzy = rozmiar();
+}
+
+function rozmiar() {
+  return [gra.clientWidth, gra.clientHeight, gra.scrollHeight].join();
 }
 
 // The view, or the text in it, of another size: what it showed, it shows.
@@ -163,10 +168,14 @@ zmianaRozmiaru.observe(dziennik);
 // The player's own scrolling says what the view keeps: the cursor while it
 // is in sight, a new screen's top while that stands at the view's top. The
 // view's own scroll is told a frame late, when the view may have changed
-// size since: it says nothing.
+// size since: it says nothing. Nor does the browser's, when the view or its
+// text changes size: it keeps the view within the text as it was laid out
+// half way through a turn of the phone, and the resize it comes from is told
+// after it.
 let przewinietyDo = 0;
+let rozmiarPrzy = "";
 gra.addEventListener("scroll", () => {
-  if (gra.scrollTop === przewinietyDo) return;
+  if (gra.scrollTop === przewinietyDo || rozmiar() !== rozmiarPrzy) return;
   const widok = gra.getBoundingClientRect();
   const miejsce = kursor.getBoundingClientRect();
   const naGorze = wWidoku !== KURSOR && wWidoku?.isConnected && Math.abs(gra.scrollTop - gora(wWidoku)) <= 1;

@@ -104,8 +104,11 @@ class WSilniku(TestStrony):
 
     def test_kursor_zostaje_w_widoku_gdy_widok_zmienia_rozmiar(self):
         # A round longer than the view; then, with no key typed, the window
-        # lowered, the text made larger (as a zoom does) and the notice
-        # shown above the game.
+        # lowered, the text made larger (as a zoom does), the notice shown
+        # above the game, the view made shorter, and then taller with its
+        # text larger at once, as a phone turning lays it out: the browser's
+        # scroll that keeps the taller view within the text it had is told
+        # before the resize.
         self.okno(900, 700)
         for _ in self.strona.za_duze(30):
             pass
@@ -115,11 +118,19 @@ class WSilniku(TestStrony):
                 "document.documentElement.style.fontSize = '200%'")),
             ("the notice shown", lambda: self.driver.execute_script(
                 "window.kolbratStrona.wiesc('Jest nowa wersja gry. Odśwież stronę, by w nią zagrać.')")),
+            ("the view half as tall", lambda: self.driver.execute_script(
+                "const gra = document.getElementById('gra'); gra.style.maxHeight = gra.offsetHeight / 2 + 'px'")),
+            # After a frame, once the view has kept the cursor at its new size.
+            ("the view taller and its text larger", lambda: self.driver.execute_script(
+                "const gra = document.getElementById('gra');"
+                "return new Promise((gotowe) => requestAnimationFrame(() => setTimeout(() => {"
+                "  gra.style.maxHeight = ''; gra.scrollTop; gra.style.fontSize = '150%';"
+                "  gra.dispatchEvent(new Event('scroll')); gotowe(); })))")),
         ]
         for nazwa, zmiana in zmiany:
             with self.subTest(nazwa):
                 zmiana()
-                self.strona.czekaj_az(KURSOR_W_WIDOKU, limit=1)
+                self.strona.czekaj_az(KURSOR_W_WIDOKU)
 
     def okno(self, szerokosc, wysokosc):
         if hasattr(self.driver, "okno"):

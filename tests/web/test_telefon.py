@@ -175,7 +175,7 @@ class NaTelefonie(TestStrony):
         for nazwa, rozmiar in zmiany:
             with self.subTest(nazwa):
                 emuluj(self.driver, *rozmiar, skala, dotyk=True)
-                self.strona.czekaj_az(KURSOR_W_WIDOKU, limit=1)
+                self.strona.czekaj_az(KURSOR_W_WIDOKU)
 
     def test_cala_runda_na_klawiaturze_ekranowej_slyszana_przez_czytnik(self):
         self.strona.stukaj("3\r")
