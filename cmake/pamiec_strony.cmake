@@ -1,14 +1,15 @@
 # SPDX-License-Identifier: MIT
 # Seals the site in the folder STRONA as one release: index.html written
-# from its template in SZABLONY with the digest of each file it loads, so
-# that the browser runs no file but this release's; the service worker
+# from its template in SZABLONY with the game's first screen, as the game
+# itself writes it (pierwszy_ekran.mjs, run by NODE), and the digest of each
+# file it loads, so that the browser runs no file but this release's; the service worker
 # written from its template with the digest of every file the game needs
 # (PLIKI, index.html besides), which it keeps from the start, and a cache
 # named by a digest of every file of the site, so that any change to it
 # gives a new name; the icons (IKONY) it keeps once the browser asks for
 # them. Then a gzip copy, made by GZIP, beside every file but the PNGs.
 # Run as cmake -DSTRONA=folder -DSZABLONY=web -DPLIKI=a;b -DIKONY=c;d
-# -DGZIP=gzip -P pamiec_strony.cmake, or through the build's own
+# -DGZIP=gzip -DNODE=node -P pamiec_strony.cmake, or through the build's own
 # pieczec_strony.cmake, which sets all but STRONA.
 
 cmake_minimum_required(VERSION 3.25)
@@ -35,15 +36,20 @@ function(skrot_sri plik wynik)
   set(${wynik} "sha256-${base64}=" PARENT_SCOPE)
 endfunction()
 
-# The page, each @file@ of its template the digest of that file.
+# The page: its @ekran@, if it has one, the first screen, each @file@ of
+# its template the digest of that file.
+file(READ ${SZABLONY}/index.html strona)
+if(strona MATCHES "@ekran@")
+  execute_process(COMMAND ${NODE} ${CMAKE_CURRENT_LIST_DIR}/pierwszy_ekran.mjs ${STRONA}
+    OUTPUT_VARIABLE ekran COMMAND_ERROR_IS_FATAL ANY)
+endif()
 foreach(plik IN LISTS PLIKI)
   skrot_sri(${STRONA}/${plik} ${plik})
 endforeach()
-file(READ ${SZABLONY}/index.html strona)
 string(REGEX MATCHALL "@[^@\n]+@" wzmianki "${strona}")
 foreach(wzmianka IN LISTS wzmianki)
   string(REPLACE "@" "" plik ${wzmianka})
-  if(NOT plik IN_LIST PLIKI)
+  if(NOT plik IN_LIST PLIKI AND NOT plik STREQUAL "ekran")
     message(FATAL_ERROR "index.html names ${plik}, which is not among the site's files: ${PLIKI}")
   endif()
 endforeach()

@@ -4,7 +4,7 @@
 # warning level and with its note of an unquoted word (SC2086) too, where
 # a disable comment says why the words are meant to split; pyflakes on the
 # Python, and the ESLint of tools/eslint (npm ci --prefix tools/eslint) on
-# the page's JavaScript.
+# the page's JavaScript and the build's.
 #   lint.sh SOURCE
 set -eu
 cd "$1"
@@ -17,4 +17,4 @@ git ls-files -z '*.py' | xargs -0 pyflakes3
 eslint=tools/eslint/node_modules/eslint/bin/eslint.js
 [ -f "$eslint" ] || { echo "lint: ESLint is missing: npm ci --prefix tools/eslint" >&2; exit 1; }
 command -v node >/dev/null || { echo "lint: node is missing" >&2; exit 1; }
-node "$eslint" --config tools/eslint/eslint.config.mjs web tests/web
+node "$eslint" --config tools/eslint/eslint.config.mjs web tests/web cmake

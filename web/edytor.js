@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The line editor, as a Windows console edits a line: what the player
-// types is taken, and echoed, only while the game reads; typed while the
-// game pauses, it waits (unseen, as the screen is about to be cleared) for
-// the next read. A line read takes characters up to Enter, Backspace taking
-// the last one back; a key wait takes one key.
+// types is taken, and echoed, only while the game reads (and before its
+// first read, below); typed while the game pauses, it waits (unseen, as
+// the screen is about to be cleared) for the next read. A line read takes
+// characters up to Enter, Backspace taking the last one back; a key wait
+// takes one key.
 
 // Enter ("\r" or "\n", and "\r\n" of a paste once), Backspace ("\x7f" or
 // "\b"), and the other control characters, which edit nothing, but for a
@@ -22,6 +23,11 @@ let naWiersz = null;
 let naKlawisz = null;
 let wstrzymany = false;
 let pokazLinie = () => {};
+// Before the game's first read: its first screen, the menu, which the page
+// shows from the start, waits for a line. Typed before the game is ready
+// for it, that line is edited and echoed at once, and waits at its Enter
+// for the game to ask.
+let przedGra = true;
 
 // pokaz(linia) is told the line being typed whenever it changes.
 export function ustaw(pokaz) {
@@ -42,6 +48,7 @@ export function nacisnij(nazwa) {
 export function wiersz() {
   return new Promise((oddaj) => {
     naWiersz = oddaj;
+    przedGra = false;
     podaj();
   });
 }
@@ -49,6 +56,7 @@ export function wiersz() {
 export function klawisz() {
   return new Promise((oddaj) => {
     naKlawisz = oddaj;
+    przedGra = false;
     podaj();
   });
 }
@@ -71,7 +79,7 @@ function dodaj(wpis) {
 
 // Hands what was typed to the read the game is waiting in, if any.
 function podaj() {
-  while (czekajace.length > 0 && (naKlawisz || naWiersz)) {
+  while (czekajace.length > 0 && (naKlawisz || naWiersz || przedGra)) {
     const dane = czekajace[0];
     if (typeof dane !== "string") {
       czekajace.shift();
@@ -83,8 +91,8 @@ function podaj() {
       // reads that follow.
       pozycja += dane.codePointAt(pozycja) > 0xffff ? 2 : 1;
       oddajKlawisz();
-    } else {
-      edytuj(dane);
+    } else if (!edytuj(dane)) {
+      break;
     }
     if (pozycja >= dane.length) {
       czekajace.shift();
@@ -95,7 +103,7 @@ function podaj() {
 }
 
 // Edits the line with dane from pozycja on, up to an Enter that hands it
-// over or to the end.
+// over or to the end; false at an Enter that no read takes yet.
 function edytuj(dane) {
   while (pozycja < dane.length) {
     STERUJACE.lastIndex = pozycja;
@@ -103,16 +111,19 @@ function edytuj(dane) {
     const koniec = sterujacy ? sterujacy.index : dane.length;
     linia += dane.slice(pozycja, koniec);
     pozycja = koniec;
-    if (!sterujacy) return;
-    pozycja++;
+    if (!sterujacy) return true;
     const znak = sterujacy[0];
     if (znak === "\r" || znak === "\n") {
+      if (!naWiersz) return false;
+      pozycja++;
       if (znak === "\r" && dane[pozycja] === "\n") pozycja++;
       oddajWiersz();
-      return;
+      return true;
     }
+    pozycja++;
     if (znak === "\x7f" || znak === "\b") linia = bezOstatniego(linia);
   }
+  return true;
 }
 
 // The last character, a pair of surrogates as one, a lone one alone.

@@ -13,6 +13,9 @@ const strona = window.kolbratStrona;
 const tytulStrony = document.title;
 const jeszcze = document.getElementById("jeszcze");
 let skonczona = false;
+// Whether the game has come to its first read: from then on it takes what
+// the player types.
+let gotowa = false;
 // Whether the player has typed anything the game took yet.
 let ruszona = false;
 // What is left of a line the game has begun to read.
@@ -37,6 +40,7 @@ window.Module = {
     // At most miejsce bytes of the next line; a longer line is handed over
     // in parts. The line typed goes into the view with the game's answer.
     async wiersz(miejsce) {
+      gotowa = true;
       if (reszta.length === 0) {
         widok.pokaz();
         const tekst = await edytor.wiersz();
@@ -49,6 +53,7 @@ window.Module = {
       return czesc;
     },
     async klawisz() {
+      gotowa = true;
       widok.pokaz();
       await edytor.klawisz();
       ruszona = true;
@@ -129,10 +134,13 @@ function wolnoWasm() {
 }
 
 // For the page's tests and for accessibility tools: the screen as an
-// 80-column console shows it.
+// 80-column console shows it, and whether the game is ready and has ended.
 window.kolbrat = {
   screen() {
     return widok.ekran(edytor.typowany());
+  },
+  get ready() {
+    return gotowa;
   },
   get ended() {
     return skonczona;

@@ -52,20 +52,70 @@ window.kolbratStrona = (function () {
       document.removeEventListener("keydown", zachowajKlawisz, true);
       return wczesne.splice(0);
     },
+    // The lines of the first screen, which the page comes with written in
+    // the log (without the cursor in it, and without the joiners that hold
+    // a hyphenated word on its line).
+    pierwszyEkran() {
+      let tekst = "";
+      for (const wezel of document.querySelector("#dziennik > div")?.childNodes ?? [])
+        if (wezel.id !== "pisane") tekst += wezel.textContent;
+      return tekst.replaceAll("\u2060", "").split("\n");
+    },
+    // The screen as an 80-column console of 25 rows shows these lines and
+    // the line being typed after them: a longer line goes on in the next
+    // row, and the top rows scroll away.
+    ekran(wiersze, typowany) {
+      const KOLUMNY = 80;
+      const RZEDY = 25;
+      const rzedy = [];
+      for (let i = wiersze.length - 1; i >= 0 && rzedy.length < RZEDY; i--) {
+        const tekst = i === wiersze.length - 1 ? wiersze[i] + typowany : wiersze[i];
+        const ile = Math.max(Math.ceil(tekst.length / KOLUMNY), 1);
+        const kawalki = [];
+        for (let rzad = Math.max(ile - (RZEDY - rzedy.length), 0); rzad < ile; rzad++)
+          kawalki.push(tekst.slice(rzad * KOLUMNY, (rzad + 1) * KOLUMNY));
+        rzedy.unshift(...kawalki);
+      }
+      return rzedy;
+    },
   };
 
   // Until the game's scripts run, a key typed anywhere is kept: a
-  // character, Enter or Backspace, as the line editor takes them.
+  // character, Enter or Backspace, as the line editor takes them. The
+  // first line, the answer to the menu on screen, is echoed after it as the
+  // editor will echo it; after its Enter, keys wait unseen for the game.
   const wczesne = [];
+  let wczesnaLinia = "";
+  let wczesnyEnter = false;
   function zachowajKlawisz(zdarzenie) {
     if (zdarzenie.ctrlKey || zdarzenie.metaKey || zdarzenie.altKey || zdarzenie.isComposing) return;
     const klawisz = zdarzenie.key;
     if (klawisz === "Enter" || klawisz === "Backspace" || [...klawisz].length === 1) {
       zdarzenie.preventDefault();
       wczesne.push(klawisz);
+      echo(klawisz);
     }
   }
+  function echo(klawisz) {
+    if (wczesnyEnter) return;
+    if (klawisz === "Enter") wczesnyEnter = true;
+    else if (klawisz === "Backspace") wczesnaLinia = [...wczesnaLinia].slice(0, -1).join("");
+    else wczesnaLinia += klawisz;
+    const linia = document.getElementById("linia");
+    if (linia) linia.textContent = wczesnaLinia;
+  }
   document.addEventListener("keydown", zachowajKlawisz, true);
+
+  // For the page's tests and for accessibility tools, from the first paint
+  // until the game's own scripts tell it (konsola.js): the screen as an
+  // 80-column console shows it.
+  window.kolbrat = {
+    screen() {
+      return strona.ekran(strona.pierwszyEkran(), wczesnaLinia);
+    },
+    ready: false,
+    ended: false,
+  };
 
   // A script of the page that does not load (a 404, an HTML page in its
   // place, a file whose bytes are not the release's) or does not run (a

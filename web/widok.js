@@ -3,18 +3,18 @@
 // browser wraps, zooms, colours and reads out, with the line being typed
 // and its cursor at the end.
 
+import { bezPodzialu, wiersze as linieDodania } from "./znaczniki.js";
+
 const gra = document.getElementById("gra");
 const dziennik = document.getElementById("dziennik");
 const nowyWiersz = document.getElementById("nowy-wiersz");
 const pisane = document.getElementById("pisane");
 const linia = document.getElementById("linia");
 
-// A row of hyphens draws a line across the screen: it is shown across the
-// view and never read out.
-const KRESKA = /^-{3,}$/;
-// A line wraps between words, and a hyphen within a word ("(1-1000)") is
-// none of those places: an invisible word joiner holds it to what follows.
-const LACZNIK = /-(?=\S)/g;
+// The first screen, which the page comes with written in, until the game
+// writes its own: the same, it is taken over as it stands, so that a
+// screen reader that has begun to read it reads on.
+let zastany = dziennik.firstElementChild;
 
 // What the game wrote since it last waited. It reaches the log as one
 // addition, an element of its own holding its lines as one text, so that
@@ -27,7 +27,7 @@ let porcja = "";
 // shows of the screen since the last clear, line by line, the last one
 // unfinished.
 let niedokonczona = null;
-let wiersze = [""];
+let wiersze = window.kolbratStrona.pierwszyEkran();
 // As a terminal's scrollback, the log keeps only its last lines since the
 // clear: a long paste answered line by line would otherwise grow the page,
 // and every layout of it, without end. dodania holds the log's additions
@@ -52,6 +52,8 @@ export function dopisz(tekst) {
   porcja += tekst;
 }
 
+// The game clears the screen before its first one too: the first screen
+// the page came with stays until the game has written its own.
 export function wyczysc() {
   porcja = "";
   wiersze = [""];
@@ -59,6 +61,7 @@ export function wyczysc() {
   dodania = [];
   pierwsze = 0;
   wLogu = 0;
+  if (zastany) return;
   dziennik.replaceChildren();
   nowyWiersz.append(pisane);
 }
@@ -70,6 +73,7 @@ export function wyczysc() {
 // last.
 export function pokaz() {
   if (porcja === "") return;
+  if (zastany) wiersze = [""];
   const czesci = porcja.split("\n");
   porcja = "";
   wiersze[wiersze.length - 1] += czesci[0];
@@ -84,16 +88,33 @@ export function pokaz() {
   } else if (niedokonczona) {
     czesci.shift();
   }
-  czesci.forEach((tekst, i) => {
-    if (i === czesci.length - 1) dodane.append(bezPodzialu(tekst));
-    else if (KRESKA.test(tekst)) dodane.append(kreska(tekst), "\n");
-    else dodane.append(bezPodzialu(tekst) + "\n");
-  });
+  const pokazane = dolacz(dodane, czesci);
+  niedokonczona = czesci.length > 0 && czesci[czesci.length - 1] !== "" ? pokazane : null;
+  const miejsce = niedokonczona || nowyWiersz;
+  if (miejsce.lastChild !== pisane) miejsce.append(pisane);
+  zapamietaj(pokazane, czesci.length);
+  przewin(pokazane);
+}
+
+// The addition in the log, made of its lines; the first screen the page
+// came with in its place if it is the same. Returns the addition shown.
+function dolacz(dodane, czesci) {
+  dodane.append(...linieDodania(czesci, (tekst) => tekst, kreska));
+  const pierwszy = zastany;
+  zastany = null;
+  if (pierwszy && tenSam(pierwszy, dodane)) return pierwszy;
+  if (pierwszy) dziennik.replaceChildren();
   dziennik.append(dodane);
-  niedokonczona = czesci.length > 0 && czesci[czesci.length - 1] !== "" ? dodane : null;
-  (niedokonczona || nowyWiersz).append(pisane);
-  zapamietaj(dodane, czesci.length);
-  przewin(dodane);
+  return dodane;
+}
+
+// Whether the first screen, but for the cursor in it, is the addition.
+function tenSam(pierwszy, dodane) {
+  const [bezKursora, porownane] = [pierwszy.cloneNode(true), dodane.cloneNode(true)];
+  bezKursora.querySelector("#pisane")?.remove();
+  bezKursora.normalize();
+  porownane.normalize();
+  return bezKursora.isEqualNode(porownane);
 }
 
 // The line the player is typing, after the cursor's place.
@@ -217,10 +238,6 @@ export function zaznaczWszystko() {
   window.getSelection().selectAllChildren(gra);
 }
 
-function bezPodzialu(tekst) {
-  return tekst.replace(LACZNIK, "-\u2060");
-}
-
 function kreska(tekst) {
   const element = ukryty(tekst);
   element.className = "kreska";
@@ -242,19 +259,7 @@ function dlaCzytnika(tekst) {
 }
 
 // The screen as an 80-column console of 25 rows shows it, with the line
-// being typed: a longer line goes on in the next row, and the top rows
-// scroll away.
+// being typed.
 export function ekran(typowany) {
-  const KOLUMNY = 80;
-  const RZEDY = 25;
-  const rzedy = [];
-  for (let i = wiersze.length - 1; i >= 0 && rzedy.length < RZEDY; i--) {
-    const tekst = i === wiersze.length - 1 ? wiersze[i] + typowany : wiersze[i];
-    const ile = Math.max(Math.ceil(tekst.length / KOLUMNY), 1);
-    const kawalki = [];
-    for (let rzad = Math.max(ile - (RZEDY - rzedy.length), 0); rzad < ile; rzad++)
-      kawalki.push(tekst.slice(rzad * KOLUMNY, (rzad + 1) * KOLUMNY));
-    rzedy.unshift(...kawalki);
-  }
-  return rzedy;
+  return window.kolbratStrona.ekran(wiersze, typowany);
 }

@@ -16,16 +16,26 @@ function nowyEdytor() {
   return import("data:text/javascript," + encodeURIComponent(ZRODLO + "\n// " + ktory++));
 }
 
+// An editor past the game's first read, the menu's answer.
+async function poPierwszym() {
+  const edytor = await nowyEdytor();
+  const pierwszy = edytor.wiersz();
+  edytor.wpisz("1\r");
+  await pierwszy;
+  return edytor;
+}
+
 const ENTER = "\r";
 const BACKSPACE = "\x7f";
 const STRZALKA = { klawisz: "ArrowUp" };
 
 // What is typed (a text, or a key that writes nothing), while the reads
 // given wait one after another: "w" a line, "k" a key; with wPauzie, typed
-// before the first read. Gives what each read took (a key as "klawisz"),
-// and what was shown of the line before any read.
+// in the pause before the first of them, after the menu's. Gives what each
+// read took (a key as "klawisz"), and what was shown of the line before
+// any of them.
 async function przebieg(wpisane, odczyty, { wPauzie = false } = {}) {
-  const edytor = await nowyEdytor();
+  const edytor = await poPierwszym();
   const pokazane = [];
   edytor.ustaw((linia) => pokazane.push(linia));
   const wpisz = () => wpisane.forEach((w) => (typeof w === "string" ? edytor.wpisz(w) : edytor.nacisnij(w.klawisz)));
@@ -100,8 +110,20 @@ test("typed during a pause, a line waits unseen for the next read", async () => 
   assert.deepEqual(wziete, ["6\n"]);
 });
 
-test("once the game has ended nothing more is taken", async () => {
+test("before the game's first read, its first line is echoed and edited, and waits at its Enter", async () => {
   const edytor = await nowyEdytor();
+  const widac = [];
+  edytor.ustaw((linia) => widac.push(linia));
+  for (const wpisane of ["7", "2", BACKSPACE, "1" + ENTER + "5"]) edytor.wpisz(wpisane);
+  assert.deepEqual(widac.filter((w, i) => w !== widac[i - 1]), ["7", "72", "7", "71"]);
+  // What follows the Enter waits, unseen, for the read after it.
+  assert.deepEqual([await edytor.wiersz(), edytor.typowany()], ["71\n", ""]);
+  edytor.wiersz();
+  assert.equal(edytor.typowany(), "5");
+});
+
+test("once the game has ended nothing more is taken", async () => {
+  const edytor = await poPierwszym();
   edytor.wpisz("1");
   edytor.wstrzymaj();
   edytor.wpisz("2" + ENTER);

@@ -465,8 +465,10 @@ class TestStrony(unittest.TestCase):
             type(self).serwer = self.SERWER(katalog, self.SCIEZKA, port=port)
 
     def otworz(self, oczekiwane=None):
-        """The page opened afresh; with oczekiwane, once it shows those rows."""
+        """The page opened afresh; with oczekiwane, once it shows those rows
+        and the game is ready for the player."""
         self.strona = Strona(self.driver, self.serwer.adres)
         if oczekiwane is not None:
             self.strona.ekran(oczekiwane)
+            self.strona.czekaj_az("return window.kolbrat.ready")
         return self.strona

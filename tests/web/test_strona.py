@@ -2,6 +2,8 @@
 """The game in the browser, as a keyboard player sees it in the page's
 text and a screen reader hears it."""
 
+import os
+import re
 import time
 import unittest
 
@@ -12,7 +14,7 @@ from selenium.webdriver.common.keys import Keys
 from ekrany import (BANER, CZY_ZNIKA, DZIESIETNY, EKRAN, JAK_GRAC, MENU, PONOWNIE, SEKUNDY, ZA_DUZA, ZA_MALA, ZLE_WYBORY,
                     ZLY_WYBOR, dolna, gorna, na_ekranie, otwarcie)
 from gracz import zgaduj_na_ekranie
-from strona import TestStrony
+from strona import Strona, TestStrony
 
 START = na_ekranie(BANER + MENU)
 
@@ -213,6 +215,59 @@ class GraWPrzegladarce(TestStrony):
             time.sleep(0.05)
         self.strona.ekran(na_ekranie(EKRAN + PONOWNIE), limit=1)
         self.assertNotIn("za du", self.tekst_strony())
+
+
+class PierwszyEkran(TestStrony):
+    """The menu the page comes with, written in by the build: what the game
+    writes when it starts, to the byte, and taken over as it stands."""
+
+    # The first screen in the built page, and the page without it.
+    PIERWSZY = re.compile(rb'(<div id="dziennik"[^>]*>)(<div>.*?</div>)(</div>)', re.S)
+
+    def setUp(self):
+        super().setUp()
+        with open(os.path.join(os.environ["KOLBRAT_STRONA"], "index.html"), "rb") as plik:
+            self.strona_html = plik.read()
+        self.pierwszy = self.PIERWSZY.search(self.strona_html).group(2)
+        self.addCleanup(setattr, self.serwer, "zamiast", {})
+        self.addCleanup(setattr, self.serwer, "opoznione", {})
+
+    def pierwsze_dodanie(self):
+        return self.driver.execute_script("return document.querySelector('#dziennik > div').outerHTML").encode()
+
+    def test_co_do_bajtu_to_co_gra_pisze_na_starcie(self):
+        self.serwer.zamiast = {"index.html": self.PIERWSZY.sub(rb"\1\3", self.strona_html)}
+        self.otworz(START)
+        self.assertEqual(self.pierwsze_dodanie(), self.pierwszy)
+
+    def test_przejety_jak_stoi_a_ekran_od_pierwszego_malowania(self):
+        # The game late: the menu is there, and the screen says so, before
+        # it; from the first paint to the game's first read, nothing in the
+        # log is replaced or written again.
+        self.serwer.opoznione = {"kolbrat.wasm": 2}
+        self.strona = Strona(self.driver, self.serwer.adres)
+        self.strona.czekaj_az("return document.querySelector('#dziennik > div') !== null")
+        self.driver.execute_script("""
+            const dziennik = document.getElementById('dziennik');
+            dziennik.firstElementChild.zastany = 'tak';
+            window.zmiany = [];
+            new MutationObserver((zapisy) => window.zmiany.push(...zapisy.map((z) => z.type)))
+              .observe(dziennik, {childList: true, subtree: true, characterData: true, attributes: true});""")
+        self.assertEqual(self.strona.wiersze(), START)
+        self.assertFalse(self.driver.execute_script("return window.kolbrat.ready"))
+        self.strona.czekaj_az("return window.kolbrat.ready", limit=20)
+        self.assertEqual(self.driver.execute_script(
+            "return [window.zmiany, [...document.getElementById('dziennik').children].map((d) => d.zastany)]"),
+            [[], ["tak"]])
+        self.assertEqual(self.strona.wiersze(), START)
+        self.strona.pisz("1\r")
+        self.strona.ekran(na_ekranie(otwarcie(1, 100)))
+
+    def test_inny_niz_gry_zastapiony_tym_co_gra_pisze(self):
+        self.serwer.zamiast = {"index.html": self.strona_html.replace("Wyjść".encode(), b"Wyjsc")}
+        self.otworz(START)
+        self.assertEqual(self.pierwsze_dodanie(), self.pierwszy)
+        self.assertEqual(self.driver.execute_script("return document.getElementById('dziennik').children.length"), 1)
 
 
 class CzytnikEkranu(TestStrony):

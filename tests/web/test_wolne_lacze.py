@@ -7,15 +7,18 @@ import time
 import unittest
 
 from ekrany import BANER, MENU, na_ekranie, otwarcie, przytnij
-from strona import Strona, TestStrony, czekaj, przegladarka
+from selenium.webdriver.common.keys import Keys
+
+from strona import Strona, TestStrony, przegladarka
 
 START = na_ekranie(BANER + MENU)
 WCZYTUJE = "Gra wciąż się wczytuje. Jeśli nic się nie zmienia, sprawdź połączenie z siecią i odśwież stronę."
-# The notice shown, whether a failure is, and the screen.
+# The notice shown, whether a failure is, the screen and whether the game is
+# ready.
 STAN = """
     const wiesc = document.getElementById('wiesc'), blad = document.getElementById('blad');
     return [wiesc && !wiesc.hidden ? wiesc.firstChild.textContent : null, blad !== null && !blad.hidden,
-      window.kolbrat ? window.kolbrat.screen() : []];"""
+      window.kolbrat ? window.kolbrat.screen() : [], window.kolbrat?.ready];"""
 
 
 class WolneLacze(TestStrony):
@@ -28,18 +31,18 @@ class WolneLacze(TestStrony):
         self.od_nowa()
 
     def do_menu(self, limit):
-        """The page opened and watched until its menu: returns the notices
-        said on the way; fails if a failure is ever shown, or the game
-        hidden once it has started."""
+        """The page opened and watched until the game is ready at its menu:
+        returns the notices said on the way; fails if a failure is ever
+        shown, or the game hidden once it has started."""
         Strona(self.driver, self.serwer.adres)
         wiesci = []
         koniec = time.monotonic() + limit
         while time.monotonic() < koniec:
-            wiesc, blad, ekran = self.driver.execute_script(STAN)
+            wiesc, blad, ekran, gotowa = self.driver.execute_script(STAN)
             self.assertFalse(blad, "a failure shown, the notices before it: %s" % wiesci)
             if wiesc is not None and wiesc not in wiesci:
                 wiesci.append(wiesc)
-            if przytnij(ekran) == START:
+            if przytnij(ekran) == START and gotowa:
                 self.assertTrue(self.driver.execute_script(
                     "return getComputedStyle(document.getElementById('gra')).display !== 'none'"))
                 return wiesci
@@ -58,16 +61,18 @@ class WolneLacze(TestStrony):
         self.addCleanup(setattr, self.serwer, "opoznione", {})
         self.assertEqual(self.do_menu(30), [WCZYTUJE])
 
-    def test_klawisze_wpisane_od_razu_dochodza_do_gry(self):
+    def test_klawisze_wpisane_od_razu_widac_i_dochodza_do_gry(self):
         # The page's modules and the game's code late: the keys come before
-        # any of the game's scripts has run.
-        self.serwer.opoznione = {"edytor.js": 1, "kolbrat.wasm": 2}
+        # any of the game's scripts has run, and are echoed after the menu
+        # the page comes with, Backspace and all.
+        self.serwer.opoznione = {"edytor.js": 2, "kolbrat.wasm": 3}
         self.addCleanup(setattr, self.serwer, "opoznione", {})
         self.strona = Strona(self.driver, self.serwer.adres)
-        czekaj(lambda: self.driver.execute_script("return document.body !== null && window.kolbratStrona"),
-               "the page's first script")
-        self.assertFalse(self.driver.execute_script("return 'kolbrat' in window"))
-        self.strona.pisz("1\r")
+        self.strona.ekran(START)
+        self.strona.pisz("72", Keys.BACKSPACE)
+        self.strona.ekran(na_ekranie(BANER + MENU + "7"))
+        self.assertFalse(self.driver.execute_script("return 'Module' in window"), "the game's scripts ran too soon")
+        self.strona.pisz(Keys.BACKSPACE, "1\r")
         self.strona.ekran(na_ekranie(otwarcie(1, 100)))
 
 

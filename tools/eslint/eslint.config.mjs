@@ -19,7 +19,7 @@ export default [
     languageOptions: { sourceType: "script" },
   },
   {
-    files: ["tests/web/**/*.mjs"],
+    files: ["tests/web/**/*.mjs", "cmake/**/*.mjs"],
     languageOptions: { globals: globals.node },
   },
 ];
