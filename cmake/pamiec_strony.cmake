@@ -8,8 +8,11 @@
 # named by a digest of every file of the site, so that any change to it
 # gives a new name; the icons (IKONY) it keeps once the browser asks for
 # them. Then a gzip copy, made by GZIP, beside every file but the PNGs.
+# The page's style (SZABLONY/style.css) is written in, and named by its
+# digest in the page's security policy, and in the nginx.conf written from
+# its template to NGINX, if given.
 # Run as cmake -DSTRONA=folder -DSZABLONY=web -DPLIKI=a;b -DIKONY=c;d
-# -DGZIP=gzip -DNODE=node -P pamiec_strony.cmake, or through the build's own
+# -DGZIP=gzip -DNODE=node [-DNGINX=file] -P pamiec_strony.cmake, or through the build's own
 # pieczec_strony.cmake, which sets all but STRONA.
 
 cmake_minimum_required(VERSION 3.25)
@@ -18,6 +21,13 @@ cmake_minimum_required(VERSION 3.25)
 # it, "sha256-" and the digest's base64.
 function(skrot_sri plik wynik)
   file(SHA256 ${plik} hex)
+  sri_z_hex(${hex} sri)
+  set(${wynik} ${sri} PARENT_SCOPE)
+endfunction()
+
+# sri_z_hex(HEX VAR): a SHA-256 digest in hex as Subresource Integrity and
+# a security policy write it.
+function(sri_z_hex hex wynik)
   set(alfabet "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/")
   # 32 bytes: ten groups of three and two bytes more, made a group by a
   # zero byte, whose last character is the padding's.
@@ -36,9 +46,15 @@ function(skrot_sri plik wynik)
   set(${wynik} "sha256-${base64}=" PARENT_SCOPE)
 endfunction()
 
-# The page: its @ekran@, if it has one, the first screen, each @file@ of
+# The page: its @styl@ and @ekran@, if it has them, the style and the first
+# screen, @styl-skrot@ the style's digest, each @file@ of
 # its template the digest of that file.
 file(READ ${SZABLONY}/index.html strona)
+if(strona MATCHES "@styl@")
+  file(READ ${SZABLONY}/style.css styl)
+  string(SHA256 hex "${styl}")
+  sri_z_hex(${hex} styl-skrot)
+endif()
 if(strona MATCHES "@ekran@")
   execute_process(COMMAND ${NODE} ${CMAKE_CURRENT_LIST_DIR}/pierwszy_ekran.mjs ${STRONA}
     OUTPUT_VARIABLE ekran COMMAND_ERROR_IS_FATAL ANY)
@@ -49,11 +65,14 @@ endforeach()
 string(REGEX MATCHALL "@[^@\n]+@" wzmianki "${strona}")
 foreach(wzmianka IN LISTS wzmianki)
   string(REPLACE "@" "" plik ${wzmianka})
-  if(NOT plik IN_LIST PLIKI AND NOT plik STREQUAL "ekran")
+  if(NOT plik IN_LIST PLIKI AND NOT plik MATCHES "^(ekran|styl|styl-skrot)$")
     message(FATAL_ERROR "index.html names ${plik}, which is not among the site's files: ${PLIKI}")
   endif()
 endforeach()
 configure_file(${SZABLONY}/index.html ${STRONA}/index.html @ONLY)
+if(DEFINED NGINX)
+  configure_file(${SZABLONY}/nginx.conf ${NGINX} @ONLY)
+endif()
 
 set(skroty "")
 skrot_sri(${STRONA}/index.html index_html)

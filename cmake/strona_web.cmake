@@ -21,7 +21,7 @@ function(kolbrat_kopiuj zrodlo nazwa lista)
     DEPENDS ${zrodlo} VERBATIM)
   set(${lista} ${${lista}} ${nazwa} PARENT_SCOPE)
 endfunction()
-foreach(plik style.css manifest.webmanifest strona.js konsola.js cp852.js znaczniki.js widok.js edytor.js klawiatura.js offline.js)
+foreach(plik manifest.webmanifest strona.js konsola.js cp852.js znaczniki.js widok.js edytor.js klawiatura.js offline.js)
   kolbrat_kopiuj(${PROJECT_SOURCE_DIR}/web/${plik} ${plik} KOLBRAT_PLIKI_STRONY)
 endforeach()
 
@@ -59,9 +59,12 @@ set(GZIP "@KOLBRAT_GZIP@")
 set(NODE "@CMAKE_CROSSCOMPILING_EMULATOR@")
 include("@PROJECT_SOURCE_DIR@/cmake/pamiec_strony.cmake")
 ]])
-add_custom_command(OUTPUT ${KOLBRAT_STRONA}/index.html ${KOLBRAT_STRONA}/sw.js ${KOLBRAT_SPAKOWANE}
-  COMMAND ${CMAKE_COMMAND} -DSTRONA=${KOLBRAT_STRONA} -P ${KOLBRAT_PIECZEC}
-  DEPENDS ${PROJECT_SOURCE_DIR}/web/index.html ${PROJECT_SOURCE_DIR}/web/sw.js
+set(KOLBRAT_NGINX ${PROJECT_BINARY_DIR}/nginx.conf)
+add_custom_command(OUTPUT ${KOLBRAT_STRONA}/index.html ${KOLBRAT_STRONA}/sw.js ${KOLBRAT_SPAKOWANE} ${KOLBRAT_NGINX}
+  COMMAND ${CMAKE_COMMAND} -DSTRONA=${KOLBRAT_STRONA} -DNGINX=${KOLBRAT_NGINX} -P ${KOLBRAT_PIECZEC}
+  DEPENDS ${PROJECT_SOURCE_DIR}/web/index.html ${PROJECT_SOURCE_DIR}/web/sw.js ${PROJECT_SOURCE_DIR}/web/style.css
+    ${PROJECT_SOURCE_DIR}/web/nginx.conf
     ${PROJECT_SOURCE_DIR}/cmake/pamiec_strony.cmake ${PROJECT_SOURCE_DIR}/cmake/pierwszy_ekran.mjs ${KOLBRAT_PIECZEC} ${KOLBRAT_STRONA_PLIKI} kolbrat
   VERBATIM)
-add_custom_target(strona ALL DEPENDS ${KOLBRAT_STRONA}/index.html ${KOLBRAT_STRONA}/sw.js ${KOLBRAT_SPAKOWANE})
+add_custom_target(strona ALL DEPENDS ${KOLBRAT_STRONA}/index.html ${KOLBRAT_STRONA}/sw.js ${KOLBRAT_SPAKOWANE}
+  ${KOLBRAT_NGINX})

@@ -148,7 +148,8 @@ TYPY = {".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=ut
         ".svg": "image/svg+xml", ".webmanifest": "application/manifest+json"}
 
 
-NGINX_STRONY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "web", "nginx.conf")
+# The build's nginx.conf, its policy naming the page's style by its digest.
+NGINX_STRONY = os.environ.get("KOLBRAT_NGINX", "")
 NGINX = """
 daemon off;
 master_process off;
@@ -175,7 +176,7 @@ http {{
 
 
 class Nginx:
-    """Debian's nginx serving the site as web/nginx.conf, the
+    """Debian's nginx serving the site as the build's nginx.conf, the
     configuration the README gives hosts, serves it from /var/www: started
     as the user on a free port of 127.0.0.1, in a scratch prefix, its
     /var/www the prefix's html, whose gry/kolbrat is a link to katalog

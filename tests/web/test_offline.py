@@ -31,7 +31,7 @@ class JakoAplikacja(Aplikacja, TestStrony):
         self.assertTrue(nazwa.startswith("kolbrat " + self.serwer.adres + " "), nazwa)
         self.assertEqual(set(pliki), {self.serwer.adres + plik for plik in (
             "", "index.html", "strona.js", "konsola.js", "cp852.js", "znaczniki.js", "widok.js", "edytor.js", "klawiatura.js", "offline.js",
-            "style.css", "manifest.webmanifest", "kolbrat.js", "kolbrat.wasm")})
+            "manifest.webmanifest", "kolbrat.js", "kolbrat.wasm")})
         wyslane = [sciezka for sciezka, status, _ in self.serwer.zadania if status == 200]
         self.assertEqual(sorted(p for p in set(wyslane) if wyslane.count(p) > 1), [])
         self.assertEqual([p for p in wyslane if p.endswith("-512.png")], [])

@@ -20,6 +20,14 @@ ZRODLA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 STRONA = os.environ.get("KOLBRAT_STRONA", "")
 
 
+def polityka_strony(strona):
+    return re.search(r'<meta http-equiv="Content-Security-Policy" content="([^"]*)"', strona).group(1)
+
+
+def polityka_nginx(nginx):
+    return re.search(r'add_header Content-Security-Policy "([^"]*)" always;', nginx).group(1)
+
+
 def zrodlo(nazwa):
     with open(os.path.join(ZRODLA, nazwa), encoding="utf-8") as plik:
         return plik.read()
@@ -96,10 +104,8 @@ class ZrodlaStrony(unittest.TestCase):
             self.assertIn("index.html names inna.js", wynik.stderr)
 
     def test_nginx_wysyla_polityke_strony_a_readme_cytuje_jego_plik(self):
-        strona = zrodlo("web/index.html")
         nginx = zrodlo("web/nginx.conf")
-        polityka = re.search(r'<meta http-equiv="Content-Security-Policy" content="([^"]*)"', strona).group(1)
-        self.assertEqual(re.search(r'add_header Content-Security-Policy "([^"]*)" always;', nginx).group(1), polityka)
+        self.assertEqual(polityka_nginx(nginx), polityka_strony(zrodlo("web/index.html")))
         # The location block as the README quotes it, four spaces in.
         blok = nginx[nginx.index("\nlocation ") + 1:]
         self.assertIn("".join("    " + wiersz if wiersz.strip() else wiersz for wiersz in blok.splitlines(True)),
@@ -108,6 +114,17 @@ class ZrodlaStrony(unittest.TestCase):
 
 @unittest.skipUnless(STRONA, "KOLBRAT_STRONA names no built site")
 class PlikiStrony(unittest.TestCase):
+    def test_styl_w_stronie_dozwolony_jej_polityka_i_nginx_conf_budowy(self):
+        with open(w_stronie("index.html"), encoding="utf-8") as plik:
+            strona = plik.read()
+        with open(os.environ["KOLBRAT_NGINX"], encoding="utf-8") as plik:
+            polityka = polityka_nginx(plik.read())
+        styl = re.search(r"<style>(.*?)</style>", strona, re.S).group(1)
+        self.assertEqual(styl, zrodlo("web/style.css"))
+        skrot = "'sha256-%s'" % base64.b64encode(hashlib.sha256(styl.encode()).digest()).decode()
+        self.assertIn("style-src %s;" % skrot, polityka)
+        self.assertEqual(polityka_strony(strona), polityka)
+
     def test_kazdy_plik_tekstowy_i_wasm_ma_obok_ta_sama_tresc_w_gzip(self):
         pliki = sorted(p for p in os.listdir(STRONA) if not p.endswith((".gz", ".png")))
         self.assertIn("kolbrat.wasm", pliki)
