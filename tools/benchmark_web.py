@@ -9,9 +9,13 @@ copies and ETags as a compressing host serves them:
 - how soon the menu is on screen, from asking for the page, fresh from the
   server each time: on the loopback and on an emulated slow 4G line with
   the CPU four times slower, as Lighthouse's mobile profile has them (goal:
-  under 1 s), beside the limit, a static page of the menu's text, and the
-  page without its preloads, the three loaded in turn ten times: the
-  medians, and of the ratios to the static page their median and spread;
+  under 1 s), beside the limit, a static page of the menu's text, the page
+  without its preloads, and the game ready for the first key (its first
+  read), the four loaded in turn ten times: the medians, and of the ratios
+  to the static page their median and spread (goal: at most 2 times,
+  aiming at 1.4); the same, the page and the static one, from Debian's
+  nginx speaking HTTP/2 with the build's nginx.conf (KOLBRAT_NGINX), when
+  it is installed;
 - a paste of 1,000 and of 16,000 guesses in a round, answered (goal: at
   most 24 times as long for 16 times the lines);
 - Lighthouse's four scores for mobile (goals: performance 98 or more,
@@ -28,14 +32,17 @@ import shutil
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 
 from ekrany import BANER, MENU, PONOWNIE, ZA_DUZA, na_ekranie, otwarcie
-from strona import Serwer, Strona, przegladarka
+from strona import Nginx, Serwer, Strona, przegladarka
 
 LIGHTHOUSE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lighthouse", "node_modules", "lighthouse",
                           "cli", "index.js")
 
+# The game's screen hook says the game has come to its first read.
+GOTOWA = "return window.kolbrat.ready === true"
 # Lighthouse's own slow 4G: 150 ms round trips, 1.6 Mbit/s down, 750 kbit/s up.
 WOLNE_4G = {"offline": False, "latency": 150, "downloadThroughput": 1.6e6 / 8, "uploadThroughput": 750e3 / 8}
 
@@ -95,6 +102,13 @@ def iloraz(a, b):
     return statistics.median(ilorazy), min(ilorazy), max(ilorazy)
 
 
+def razy(gra, dolna):
+    """The game's times against the static page's, against the goal."""
+    sredni, najmniej, najwiecej = iloraz(gra, dolna)
+    return "%.2f (%.2f-%.2f) times it (goal at most 2, aiming at 1.4)%s" % (
+        sredni, najmniej, najwiecej, "" if sredni <= 2 else ": PAST ITS GOAL")
+
+
 def granica():
     """The limit of a page's time to its menu: a static page whose HTML
     holds the menu's text, as served, and the script that finds it up."""
@@ -123,6 +137,26 @@ def wklejone(driver, adres, ile):
     strona.wklej("101\n" * ile)
     strona.ekran(na_ekranie(otwarcie(1, 100) + ("101\n" + ZA_DUZA + PONOWNIE) * ile), limit=600)
     return time.monotonic() - poczatek
+
+
+def przez_http2(katalog, statyczna, gotowa):
+    """The game's and the static page's times to their menus, in turn, from
+    nginx speaking HTTP/2, on slow 4G with the CPU four times slower; None
+    without nginx."""
+    if not (shutil.which("nginx") or os.path.exists("/usr/sbin/nginx")):
+        return None
+    with tempfile.TemporaryDirectory() as kopia:
+        shutil.copytree(katalog, kopia, dirs_exist_ok=True)
+        with open(os.path.join(kopia, "granica.html"), "wb") as plik:
+            plik.write(statyczna[0])
+        serwer = Nginx(kopia, http2=True)
+        driver = przegladarka(niepewny=True)
+        try:
+            return w_kolejce(driver, [(serwer.adres, None), (serwer.adres + "granica.html", gotowa)], WOLNE_4G, 4)
+        finally:
+            driver.quit()
+            shutil.rmtree(driver.profil, ignore_errors=True)
+            serwer.zamknij()
 
 
 def lighthouse(adres):
@@ -157,14 +191,20 @@ def main(katalog):
             print("menu on screen after %.0f ms on the loopback (median of 10)" % statistics.median(petla))
             statyczna, gotowa = granica()
             serwer.zamiast = {"granica.html": statyczna, "bez-preloadow.html": bez_preloadow(katalog)}
-            gra, dolna, przed = w_kolejce(driver, [(serwer.adres, None), (serwer.adres + "granica.html", gotowa),
-                                                   (serwer.adres + "bez-preloadow.html", None)], WOLNE_4G, 4)
+            gra, dolna, przed, gotowosc = w_kolejce(
+                driver, [(serwer.adres, None), (serwer.adres + "granica.html", gotowa),
+                         (serwer.adres + "bez-preloadow.html", None), (serwer.adres, GOTOWA)], WOLNE_4G, 4)
             serwer.zamiast = {}
             print("menu on screen after %.0f ms on slow 4G with the CPU 4 times slower (median of 10; goal under"
                   " 1000 ms)%s" % (statistics.median(gra), "" if statistics.median(gra) < 1000 else ": PAST ITS GOAL"))
             print("  a static page of the menu's text, the limit, loaded in turn with the game: %.0f ms; the game"
-                  " %.2f (%.2f-%.2f) times it, and %.2f (%.2f-%.2f) times without its preloads (%.0f ms)" % (
-                      statistics.median(dolna), *iloraz(gra, dolna), *iloraz(przed, dolna), statistics.median(przed)))
+                  " %s, and %.2f (%.2f-%.2f) times without its preloads (%.0f ms)" % (
+                      statistics.median(dolna), razy(gra, dolna), *iloraz(przed, dolna), statistics.median(przed)))
+            print("  the game ready for the first key after %.0f ms" % statistics.median(gotowosc))
+            http2 = przez_http2(katalog, statyczna, gotowa)
+            if http2:
+                print("  from nginx over HTTP/2: the menu after %.0f ms, the static page %.0f ms: %s" % (
+                    statistics.median(http2[0]), statistics.median(http2[1]), razy(*http2)))
             driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 1})
             tysiac, szesnascie = wklejone(driver, serwer.adres, 1000), wklejone(driver, serwer.adres, 16000)
             print("1,000 guesses pasted in a round answered in %.2f s, 16,000 in %.2f s: %.1f times (goal at most"

@@ -125,10 +125,10 @@ case "${1:-}" in
     /usr/bin/python3 tools/benchmark.py build-rel/kolbrat
     ;;
   web-benchmark)
-    need python3-selenium chromium chromium-driver
+    need python3-selenium chromium chromium-driver nginx-light openssl
     need_npm
     npm ci --prefix tools/lighthouse --no-audit --no-fund
-    PYTHONPATH=tests/e2e:tests/web /usr/bin/python3 tools/benchmark_web.py build-wasm/strona
+    KOLBRAT_NGINX=build-wasm/nginx.conf PYTHONPATH=tests/e2e:tests/web /usr/bin/python3 tools/benchmark_web.py build-wasm/strona
     ;;
   *)
     echo "usage: $0 play|test|slow|windows|sanitize|fuzz [seconds]|web|package|release|benchmark|web-benchmark" >&2

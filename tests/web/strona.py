@@ -167,7 +167,7 @@ http {{
     uwsgi_temp_path {prefiks}/tmp/uwsgi;
     scgi_temp_path {prefiks}/tmp/scgi;
     server {{
-        listen 127.0.0.1:{port};
+        listen 127.0.0.1:{port}{tls};
 {przekierowania}
 {strona}
     }}
@@ -182,11 +182,14 @@ class Nginx:
     /var/www the prefix's html, whose gry/kolbrat is a link to katalog
     (set katalog to serve another release). przekierowania, as the
     tests' own server takes it, is a server's return 301. zadania lists
-    the requests answered, as the tests' own server keeps them."""
+    the requests answered, as the tests' own server keeps them. With http2,
+    it speaks HTTP/2 over TLS, as browsers take it, with a certificate of
+    its own, which the browser must be told to take (przegladarka's
+    niepewny)."""
 
     SCIEZKA = "/gry/kolbrat/"
 
-    def __init__(self, katalog, sciezka=SCIEZKA, port=0, przekierowania=None):
+    def __init__(self, katalog, sciezka=SCIEZKA, port=0, przekierowania=None, http2=False):
         assert sciezka == self.SCIEZKA, "web/nginx.conf serves " + self.SCIEZKA
         self.prefiks = tempfile.mkdtemp(prefix="kolbrat-nginx-")
         os.makedirs(os.path.join(self.prefiks, "tmp"))
@@ -201,12 +204,18 @@ class Nginx:
                 gniazdo.bind(("127.0.0.1", 0))
                 port = gniazdo.getsockname()[1]
         self.port = port
-        self.adres = "http://127.0.0.1:%d%s" % (port, sciezka)
+        self.adres = "%s://127.0.0.1:%d%s" % ("https" if http2 else "http", port, sciezka)
+        tls = ""
+        if http2:
+            klucz, certyfikat = (os.path.join(self.prefiks, nazwa) for nazwa in ("klucz.pem", "certyfikat.pem"))
+            subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
+                            "/CN=127.0.0.1", "-keyout", klucz, "-out", certyfikat], check=True, capture_output=True)
+            tls = " ssl http2;\n        ssl_certificate %s;\n        ssl_certificate_key %s" % (certyfikat, klucz)
         powrot = "".join('        if ($request_uri ~ "^%s(\\?.*)?$") {\n            return 301 %s;\n        }\n' % (
             (sciezka + skad).replace(".", "\\."), sciezka + dokad) for skad, dokad in (przekierowania or {}).items())
         konfiguracja = os.path.join(self.prefiks, "nginx.conf")
         with open(konfiguracja, "w", encoding="utf-8") as plik:
-            plik.write(NGINX.format(prefiks=self.prefiks, port=port, przekierowania=powrot, strona=strona))
+            plik.write(NGINX.format(prefiks=self.prefiks, port=port, tls=tls, przekierowania=powrot, strona=strona))
         program = os.environ.get("NGINX") or shutil.which("nginx") or "/usr/sbin/nginx"
         self.proces = subprocess.Popen([program, "-p", self.prefiks, "-c", konfiguracja, "-e", "stderr"])
         czekaj(self.slucha, "nginx listening on port %d" % port)
@@ -259,9 +268,10 @@ def wydanie(zmiany):
     return katalog
 
 
-def przegladarka(ladowanie="normal"):
+def przegladarka(ladowanie="normal", niepewny=False):
     """Headless Chromium with its console's messages kept for the test;
-    with ladowanie "none", its driver waits for no page to load."""
+    with ladowanie "none", its driver waits for no page to load; with
+    niepewny, it takes a certificate that no authority signed."""
     opcje = webdriver.ChromeOptions()
     opcje.page_load_strategy = ladowanie
     opcje.binary_location = os.environ.get("CHROMIUM") or shutil.which("chromium") or "/usr/bin/chromium"
@@ -273,6 +283,8 @@ def przegladarka(ladowanie="normal"):
         opcje.add_argument(flaga)
     if hasattr(os, "geteuid") and os.geteuid() == 0:
         opcje.add_argument("--no-sandbox")
+    if niepewny:
+        opcje.add_argument("--ignore-certificate-errors")
     opcje.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     sterownik = os.environ.get("CHROMEDRIVER") or shutil.which("chromedriver") or "/usr/bin/chromedriver"
     driver = webdriver.Chrome(service=Service(sterownik), options=opcje)
