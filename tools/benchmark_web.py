@@ -42,7 +42,7 @@ LIGHTHOUSE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lighthous
                           "cli", "index.js")
 
 # The game's screen hook says the game has come to its first read.
-GOTOWA = "return window.kolbrat.ready === true"
+GOTOWA = "return window.kolbrat?.ready === true"
 # Lighthouse's own slow 4G: 150 ms round trips, 1.6 Mbit/s down, 750 kbit/s up.
 WOLNE_4G = {"offline": False, "latency": 150, "downloadThroughput": 1.6e6 / 8, "uploadThroughput": 750e3 / 8}
 
@@ -77,7 +77,9 @@ def w_kolejce(driver, strony, siec=None, procesor=1):
     page's script that says its menu is up, or None for the game's screen),
     each round loading every page in turn, so that a drift of the machine
     falls on all alike: each page's ten times to its menu, in ms, on the
-    network given and with the CPU slowed down procesor times."""
+    network given and with the CPU slowed down procesor times. The driver
+    waits for no page to load (przegladarka("none")): the menu is on screen
+    before the load event, which waits for the game's files."""
     driver.execute_cdp_cmd("Network.enable", {})
     driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
     driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
@@ -87,6 +89,8 @@ def w_kolejce(driver, strony, siec=None, procesor=1):
     czasy = [[] for _ in strony]
     for _ in range(10):
         for (adres, gotowa), czasy_strony in zip(strony, czasy):
+            # Nothing of the page before is read as this one's.
+            driver.get("about:blank")
             strona = Strona(driver, adres)
             if gotowa:
                 strona.czekaj_az(gotowa, limit=30)
@@ -150,7 +154,7 @@ def przez_http2(katalog, statyczna, gotowa):
         with open(os.path.join(kopia, "granica.html"), "wb") as plik:
             plik.write(statyczna[0])
         serwer = Nginx(kopia, http2=True)
-        driver = przegladarka(niepewny=True)
+        driver = przegladarka("none", niepewny=True)
         try:
             return w_kolejce(driver, [(serwer.adres, None), (serwer.adres + "granica.html", gotowa)], WOLNE_4G, 4)
         finally:
@@ -185,7 +189,7 @@ def main(katalog):
         strona_sama, cala = pierwsza_wizyta(serwer.adres, serwer)
         print("first visit: %.0f KiB for the page (goal at most 100 KiB), %.0f KiB with the service worker's"
               " fetches (goal at most 200 KiB)" % (strona_sama / 1024, cala / 1024))
-        driver = przegladarka()
+        driver = przegladarka("none")
         try:
             petla, = w_kolejce(driver, [(serwer.adres, None)])
             print("menu on screen after %.0f ms on the loopback (median of 10)" % statistics.median(petla))
