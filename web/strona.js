@@ -53,12 +53,9 @@ window.kolbratStrona = (function () {
       return wczesne.splice(0);
     },
     // The lines of the first screen, which the page comes with written in
-    // the log (without the cursor in it, and without the joiners that hold
-    // a hyphenated word on its line).
+    // the log (without the joiners that hold a hyphenated word on its line).
     pierwszyEkran() {
-      let tekst = "";
-      for (const wezel of document.querySelector("#dziennik > div")?.childNodes ?? [])
-        if (wezel.id !== "pisane") tekst += wezel.textContent;
+      const tekst = document.querySelector("#dziennik > div")?.textContent ?? "";
       return tekst.replaceAll("\u2060", "").split("\n");
     },
     // The screen as an 80-column console of 25 rows shows these lines and

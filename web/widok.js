@@ -108,13 +108,11 @@ function dolacz(dodane, czesci) {
   return dodane;
 }
 
-// Whether the first screen, but for the cursor in it, is the addition.
+// Whether the first screen is the addition: the addition's texts are one,
+// as the page's parsed ones are.
 function tenSam(pierwszy, dodane) {
-  const [bezKursora, porownane] = [pierwszy.cloneNode(true), dodane.cloneNode(true)];
-  bezKursora.querySelector("#pisane")?.remove();
-  bezKursora.normalize();
-  porownane.normalize();
-  return bezKursora.isEqualNode(porownane);
+  dodane.normalize();
+  return pierwszy.isEqualNode(dodane);
 }
 
 // The line the player is typing, after the cursor's place.
