@@ -8,9 +8,12 @@ from kolbrat import Sesja
 
 def do_klawisza(gra):
     """On the terminal: from the menu to the how-to-play screen, once the
-    game waits there for a key."""
+    game waits there for a key. The screen is read to its last line end,
+    in whatever character set the terminal has: one it hands over late
+    would be taken for what the game wrote at the key wait."""
     gra.pisz("6\r")
     gra.czekaj("to dasz rad")
+    gra.czekaj("!\r\n")
     gra.w_surowym_trybie()
 
 
