@@ -14,6 +14,7 @@ import select
 import shlex
 import signal
 import subprocess
+import sys
 import termios
 import time
 
@@ -135,6 +136,45 @@ class Widok:
         return self.emulator.title
 
 
+# Wine's processes outlive the one a test starts: at a Ctrl-C cmd ends at
+# once, while the game, double-forked away from it, and its console still
+# give the title back. A player's shell holds the terminal meanwhile; were
+# cmd the session leader, its end would hang up the terminal's foreground
+# and cut them off. This stands in for that shell: the command runs as the
+# terminal's foreground job, in a process group of its own; what wine leaves
+# orphaned is reparented here (a child subreaper) and reaped; and it ends
+# with the command's status once nothing of the job is left.
+PRZYWODCA = r"""
+import ctypes, os, signal, sys
+PR_SET_CHILD_SUBREAPER = 36
+ctypes.CDLL(None).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
+signal.signal(signal.SIGTTOU, signal.SIG_IGN)
+zadanie = os.fork()
+if zadanie == 0:
+    os.setpgid(0, 0)
+    os.tcsetpgrp(0, os.getpid())
+    signal.signal(signal.SIGTTOU, signal.SIG_DFL)
+    os.execvp(sys.argv[1], sys.argv[1:])
+try:
+    os.setpgid(zadanie, zadanie)
+    os.tcsetpgrp(0, zadanie)
+except PermissionError:
+    pass  # the job already did both and started the command
+_, stan = os.waitpid(zadanie, 0)
+while True:
+    try:
+        os.killpg(zadanie, 0)
+        os.waitpid(-1, 0)
+    except (ProcessLookupError, ChildProcessError):
+        break
+kod = os.waitstatus_to_exitcode(stan)
+if kod < 0:
+    signal.signal(-kod, signal.SIG_DFL)
+    os.kill(os.getpid(), -kod)
+sys.exit(kod)
+"""
+
+
 class Sesja:
     """A game played interactively, reached in one of three ways:
     POTOK, through pipes; TERMINAL, in a pseudo-terminal that is the game's
@@ -145,13 +185,16 @@ class Sesja:
     command it is given, the game itself by default."""
 
     def __init__(self, tryb=POTOK, srodowisko=None, polecenie=None, tytul="",
-                 bez_blokowania=False, przed_startem=None, osobne_bledy=False):
+                 bez_blokowania=False, przed_startem=None, osobne_bledy=False, przywodca=WINDOWS):
         """bez_blokowania: the game's pipes are non-blocking, as some
         launchers hand them; przed_startem: run in the new process before
         the game starts; osobne_bledy: on the terminal, standard error is a
-        pipe of its own."""
+        pipe of its own; przywodca: on the terminal, the command runs under
+        PRZYWODCA, as wine's processes do on a player's."""
         env = dict(os.environ if srodowisko is None else srodowisko)
         polecenie = polecenie or polecenie_gry()
+        if tryb == TERMINAL and przywodca:
+            polecenie = [sys.executable, "-c", PRZYWODCA, *polecenie]
 
         def start():
             # No core files of the signal tests in the source tree.
@@ -314,16 +357,6 @@ class Sesja:
         kawalek = self.zapis[self.odczytane:]
         self.odczytane = len(self.zapis)
         return kawalek, self.proces.wait()
-
-    def tytul(self, oczekiwany, limit=5):
-        """Reads on until the window's title is the one expected, for at most
-        the limit; returns the title. Wine's console may draw what the game
-        did last a moment after the game has ended."""
-        koniec = time.monotonic() + limit
-        while self.widok.tytul() != oczekiwany and time.monotonic() < koniec:
-            if self._doczytaj(koniec - time.monotonic()) is None:
-                break
-        return self.widok.tytul()
 
     def bledy(self):
         """What the game wrote on standard error, once it has ended; through

@@ -45,7 +45,7 @@ class EkranTerminala(unittest.TestCase):
             self.assertEqual(kod, 0)
             self.assertEqual(gra.widok.wiersze(), na_ekranie(BANER))
             self.assertEqual(gra.widok.kursor(), (4, 0))
-            self.assertEqual(gra.tytul(TYTUL_PRZED), TYTUL_PRZED)
+            self.assertEqual(gra.widok.tytul(), TYTUL_PRZED)
 
     def test_co_wpisane_w_pauzie_wskazowki(self):
         # What the game reads is what the player sees. A POSIX terminal
@@ -72,7 +72,7 @@ class EkranTerminala(unittest.TestCase):
                 # With the screen, which says why if the game could not write.
                 self.assertEqual(gra.reszta()[1], status, gra.widok.wiersze())
                 self.assertEqual(gra.widok.wiersze(), na_ekranie(tekst))
-                self.assertEqual(gra.tytul(TYTUL_PRZED), TYTUL_PRZED)
+                self.assertEqual(gra.widok.tytul(), TYTUL_PRZED)
                 self.assertEqual(gra.ustawienia(), gra.przed)
                 if not WINDOWS:
                     # Not even set and given back: the game never took the terminal.
@@ -87,7 +87,7 @@ class EkranTerminala(unittest.TestCase):
                 self.assertEqual(gra.widok.tytul(), TYTUL_GRY)
                 gra.pisz("\x03")
                 gra.reszta()
-                self.assertEqual(gra.tytul(tytul), tytul)
+                self.assertEqual(gra.widok.tytul(), tytul)
 
     @unittest.skipUnless(WINDOWS, "the POSIX terminal's keys are tested in test_klawisze")
     def test_strzalka_i_delete_zabierane_w_calosci(self):
