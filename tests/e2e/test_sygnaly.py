@@ -2,6 +2,7 @@
 import fcntl
 import os
 import random
+import re
 import select
 import shlex
 import shutil
@@ -227,13 +228,12 @@ class SygnalyWPowloce(unittest.TestCase):
                 miejsce(gra)
                 gra.pisz("\x1a")
                 self.assertIn(b"Stopped", gra.czekaj("gotowe> "))
+                proces = Proces(gra_powloki(gra))
                 gra.pisz("kill %1\r")
                 gra.czekaj("gotowe> ")
-                time.sleep(1)
-                gra.pisz("jobs\r")
-                zadania = gra.czekaj("gotowe> ")
-                self.assertNotIn(b"Stopped", zadania)
-                self.assertIn(b"Terminated", zadania)
+                # bash may say the job is stopped for seconds after the game
+                # has ended: the game's own process tells.
+                self.assertEqual(proces.koniec(gra), -signal.SIGTERM)
                 self.assertEqual(stty(gra, katalog, "po"), przed)
                 self.assertEqual(gra.surowe.count(b"\x1b[22;0t"), 1)
                 self.assertEqual(gra.surowe.count(b"\x1b[23;0t"), 1)
@@ -385,6 +385,42 @@ def sygnal_przy_starcie(po):
         os.close(glowny)
         if terminal is not None:
             os.close(terminal)
+
+
+class Proces:
+    """A process of the shell's, as the kernel has it, known by its start
+    time too, so that another process given its number is not taken for
+    it."""
+
+    def __init__(self, pid):
+        self.pid = pid
+        self.start = self.stan()[19]
+
+    def stan(self):
+        """The fields of /proc/PID/stat from the third (the state) on, or
+        None once the process is gone."""
+        try:
+            with open("/proc/%d/stat" % self.pid) as plik:
+                return plik.read().rsplit(")", 1)[1].split()
+        except FileNotFoundError:
+            return None
+
+    def koniec(self, gra, limit=5):
+        """How the process ended, as waitpid would say: from the zombie while
+        the shell has not reaped it, from the shell's wait once it has. An
+        AssertionError when it is still running or stopped after the limit."""
+        koniec = time.monotonic() + limit
+        while True:
+            pola = self.stan()
+            if pola is None or pola[19] != self.start:
+                gra.pisz("wait %d; echo status $?\r" % self.pid)
+                status = int(re.search(rb"\nstatus (\d+)", gra.czekaj("gotowe> ")).group(1))
+                return -(status - 128) if status > 128 else status
+            if pola[0] == "Z":
+                return os.waitstatus_to_exitcode(int(pola[49]))
+            if time.monotonic() > koniec:
+                raise AssertionError("the game has not ended: its state is %s" % pola[0])
+            time.sleep(0.01)
 
 
 def z_tytulem():
