@@ -23,20 +23,31 @@ KLAWISZE = (
     ("a four-byte character", "🙂".encode(), "C.UTF-8"),
 )
 
-# A key, typed together with "6" and Enter, as its bytes come from the
-# terminal one write after another: whether it ends the wait whole and the
-# menu gets the 6 (the how-to-play screen again), or some of its bytes reach
-# the menu ("Zły wybór!"). A key's character is as long as the locale's
-# character set makes it.
+# A key as its bytes come from the terminal, one write after another, then
+# "6" and Enter once the menu is back: whether the key ended the wait whole
+# and the menu gets the 6 alone (the how-to-play screen again), or some of
+# its bytes came too late for the wait and reached the menu ("Zły wybór!").
+# A key's character is as long as the locale's character set makes it.
 ZNAKI = (
-    ("ę in ISO-8859-2, then ą", "pl_PL.ISO-8859-2", [b"\xea\xb16\r"], "y wyb"),
+    ("ę in ISO-8859-2", "pl_PL.ISO-8859-2", [b"\xea"]),
     # The C locale's ASCII says nothing of the terminal's bytes above 127,
     # which are UTF-8 today; another single-byte set, one byte a key.
-    ("ż in UTF-8 under the C locale", "C", ["ż6\r".encode()], "to dasz rad"),
-    ("a byte that starts no UTF-8 under the C locale", "C", [b"\xff6\r"], "to dasz rad"),
-    ("a four-byte character", "C.UTF-8", ["🙂6\r".encode()], "to dasz rad"),
-    ("ę in UTF-8, split over two writes", "C.UTF-8", [b"\xc4", b"\x996\r"], "to dasz rad"),
-    ("an arrow whose rest comes 10 ms after ESC", "C.UTF-8", [b"\x1b", b"[A6\r"], "to dasz rad"),
+    ("ż in UTF-8 under the C locale", "C", ["ż".encode()]),
+    ("a byte that starts no UTF-8 under the C locale", "C", [b"\xff"]),
+    ("a four-byte character", "C.UTF-8", ["🙂".encode()]),
+    ("ę in UTF-8, split over two writes", "C.UTF-8", [b"\xc4", b"\x99"]),
+    ("a four-byte character in three writes", "C.UTF-8", [b"\xf0\x9f", b"\x99", b"\x82"]),
+    ("an arrow whose rest comes 10 ms after ESC", "C.UTF-8", [b"\x1b", b"[A"]),
+)
+
+# What comes in one write with the key that ends a wait, as from a paste or
+# two keys landing together: never echoed, so never read.
+RAZEM = (
+    ("two letters", b"ab"),
+    ("two Up arrows", b"\x1b[A\x1b[A"),
+    ("a letter and a digit", b"x7"),
+    ("a key and a whole choice", b"\x1b[A6\r"),
+    ("a paste longer than one read", b"7" * 5000),
 )
 
 
@@ -76,7 +87,7 @@ class KlawiszWTerminalu(unittest.TestCase):
         with tempfile.TemporaryDirectory() as jezyki:
             subprocess.run(["localedef", "-c", "-i", "pl_PL", "-f", "ISO-8859-2",
                             os.path.join(jezyki, "pl_PL.ISO-8859-2")], check=True, capture_output=True)
-            for nazwa, jezyk, zapisy, odpowiedz in ZNAKI:
+            for nazwa, jezyk, zapisy in ZNAKI:
                 with self.subTest(nazwa), Sesja(TERMINAL, srodowisko=w_jezyku(jezyk, LOCPATH=jezyki)) as gra:
                     gra.czekaj("     0. Wyj")
                     do_klawisza(gra)
@@ -84,7 +95,9 @@ class KlawiszWTerminalu(unittest.TestCase):
                         gra.pisz(zapis)
                         time.sleep(0.01)
                     gra.czekaj("     0. Wyj")
-                    self.assertEqual(self.ktora_odpowiedz(gra), odpowiedz)
+                    gra.czekaj(b"\r\n")
+                    gra.pisz("6\r")
+                    self.assertEqual(self.ktora_odpowiedz(gra), "to dasz rad")
 
     def ktora_odpowiedz(self, gra):
         """The menu's answer to what reached it: the how-to-play screen or
@@ -108,17 +121,31 @@ class KlawiszWTerminalu(unittest.TestCase):
             po_ekranie = gra.zapis.split("radę!\r\n".encode())[1]
             self.assertTrue(po_ekranie.startswith(b"\x1b[H\x1b[2J\x1b[3J"), po_ekranie[:40])
 
-    def test_co_przyszlo_za_klawiszem_czeka_na_menu(self):
-        # Typed together, as a quick hand or a paste does: the key ends the
-        # wait and the choice after it reaches the menu.
+    def test_co_przyszlo_z_klawiszem_nie_jest_czytane(self):
+        # The game reads what the player sees: the rest of the write was
+        # never echoed, so the menu reads the 0 alone and the game ends.
+        for nazwa, bajty in RAZEM:
+            with self.subTest(nazwa), Sesja(TERMINAL, srodowisko=w_jezyku()) as gra:
+                gra.czekaj("     0. Wyj")
+                do_klawisza(gra)
+                gra.pisz(bajty)
+                gra.czekaj("     0. Wyj")
+                gra.pisz("0\r")
+                reszta, kod = gra.reszta()
+                self.assertEqual(kod, 0, reszta)
+                self.assertNotIn("Zły wybór!".encode(), reszta)
+
+    def test_wpisane_po_klawiszu_czyta_menu_jak_widac(self):
+        # Typed once the wait has ended, a key is the menu's, echoed there.
         with Sesja(TERMINAL, srodowisko=w_jezyku()) as gra:
             gra.czekaj("     0. Wyj")
             do_klawisza(gra)
-            gra.pisz(b"\x1b[A0\r")
-            # The game ends on the 0 alone, typed with no further key.
-            reszta, kod = gra.reszta()
-            self.assertEqual(kod, 0)
-            self.assertNotIn("Zły wybór!".encode(), reszta)
+            gra.pisz("x")
+            gra.czekaj("     0. Wyjść\r\n")
+            gra.pisz(ZLE_WYBORY[0])
+            gra.czekaj(ZLE_WYBORY[0])
+            gra.pisz("\r")
+            gra.czekaj("y wyb")
 
 
 class KlawiszPrzezPotok(unittest.TestCase):

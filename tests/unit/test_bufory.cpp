@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The consoles' stream buffers on their own: what the game writes reaches
 // the platform's writer once, in order, in pieces no larger than the buffer;
-// what a key wait hands back is read after what was waiting.
+// what the platform's reader gives is read once, in order, to its end.
 #include "frontend/konsola/bufor_wejscia.h"
 #include "frontend/konsola/bufor_wyjscia.h"
 
@@ -71,18 +71,19 @@ TEST(BuforWyjscia, WiecejNizJegoRozmiarMiedzyOproznieniamiWychodziRazIPoKolei)
     EXPECT_GE(bufor.zapisy.size(), 4u);
 }
 
-TEST(BuforWejscia, OddaneCzytaSiePoTymCoCzekaloAPrzedDalszym)
+TEST(BuforWejscia, CzytaKazdyBajtRazIPoKoleiDoKonca)
 {
-    Czytany bufor("1\n2\n3\n");
+    std::string tresc;
+    for (int i = 0; i < 40; ++i)
+        tresc += std::to_string(i) + "\n";
+    Czytany bufor(tresc);
     std::istream strumien(&bufor);
     std::string wiersz;
     std::getline(strumien, wiersz);
-    ASSERT_EQ(wiersz, "1");
-    // A key wait read "x6\n" and took the x.
-    const std::string klawisz = "x6\n";
-    bufor.oddaj(reinterpret_cast<const unsigned char*>(klawisz.data()) + 1, klawisz.size() - 1);
+    ASSERT_EQ(wiersz, "0");
     const std::string reszta{std::istreambuf_iterator<char>(strumien), std::istreambuf_iterator<char>()};
-    EXPECT_EQ(reszta, "2\n6\n3\n");
+    EXPECT_EQ(reszta, tresc.substr(2));
+    EXPECT_EQ(strumien.get(), std::char_traits<char>::eof());
 }
 
 } // namespace

@@ -1,27 +1,15 @@
 // SPDX-License-Identifier: MIT
 // Standard input's buffer: the platform's reader fills it when the game has
-// read all it held. Bytes a key wait read past its key can be handed back,
-// to be read after what is already waiting.
+// read all it held.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
-#include <cstring>
 #include <streambuf>
 
 template <std::size_t rozmiar>
 class BuforWejscia : public std::streambuf {
 public:
     BuforWejscia() { setg(bufor, bufor, bufor); }
-
-    void oddaj(const unsigned char* dane, std::size_t ile)
-    {
-        const auto czeka = static_cast<std::size_t>(egptr() - gptr());
-        std::memmove(bufor, gptr(), czeka);
-        const std::size_t oddane = std::min(ile, rozmiar - czeka);
-        std::memcpy(bufor + czeka, dane, oddane);
-        setg(bufor, bufor, bufor + czeka + oddane);
-    }
 
 protected:
     // Reads at most miejsce bytes into cel; 0 when the input has ended.

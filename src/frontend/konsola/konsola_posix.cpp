@@ -361,7 +361,7 @@ private:
 };
 
 // Standard input. A read that fails ends the input as its end does, and is
-// said at exit. The key wait gives back what it read past its key.
+// said at exit.
 class Wejscie : public BuforWejscia<65536> {
 protected:
     std::size_t wczytaj(char* cel, std::size_t miejsce) override
@@ -388,8 +388,11 @@ bool dalszeBajtyWDrodze()
     return poll(&czekanie, 1, 50) > 0;
 }
 
-// One key, whole; what came after it is left for the next line read. False
-// when the terminal has gone away or failed.
+// One key, whole, and nothing more. What came with it (the rest of a paste,
+// a second key landing in the same moment) was never echoed, since echo is
+// off here; the game reads only what the player sees, so it is dropped, as
+// what was typed during a pause is. False when the terminal has gone away
+// or failed.
 bool wezKlawisz()
 {
     unsigned char bajty[64];
@@ -398,19 +401,15 @@ bool wezKlawisz()
         zapamietajBladOdczytu(errno);
     if (przeczytane <= 0)
         return false;
+    // A key cut short waits a moment for its rest, or is as much as came.
     auto ile = static_cast<std::size_t>(przeczytane);
-    std::size_t dlugosc = dlugoscKlawisza(bajty, ile);
-    while (dlugosc == 0 && ile < sizeof bajty && dalszeBajtyWDrodze()) {
+    while (dlugoscKlawisza(bajty, ile) == 0 && ile < sizeof bajty && dalszeBajtyWDrodze()) {
         przeczytane = czytaj(bajty + ile, sizeof bajty - ile);
         if (przeczytane <= 0)
             break;
         ile += static_cast<std::size_t>(przeczytane);
-        dlugosc = dlugoscKlawisza(bajty, ile);
     }
-    // A key cut short is as much of it as came.
-    if (dlugosc == 0)
-        dlugosc = ile;
-    wejscie.oddaj(bajty + dlugosc, ile - dlugosc);
+    tcflush(STDIN_FILENO, TCIFLUSH);
     return true;
 }
 
