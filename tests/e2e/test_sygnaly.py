@@ -56,6 +56,26 @@ class Sygnaly(unittest.TestCase):
                     self.assertEqual(gra.ustawienia(), gra.przed)
                     self.assertEqual(gra.widok.tytul(), "powloka")
 
+    def test_sygnal_zignorowany_przez_uruchamiajacego_zostaje_zignorowany(self):
+        for numer in (signal.SIGHUP, signal.SIGINT, signal.SIGQUIT):
+            with self.subTest(signal.Signals(numer).name), \
+                    Sesja(TERMINAL, srodowisko=w_jezyku(),
+                          przed_startem=lambda: signal.signal(numer, signal.SIG_IGN)) as gra:
+                gra.czekaj("     0. Wyjść\r\n")
+                do_klawisza(gra)
+                gra.sygnal(numer)
+                self.assertEqual(gra.cisza(0.3), b"")
+                self.assertIsNone(gra.proces.poll(), "the game must go on, as under nohup")
+                gra.pisz("x")
+                gra.czekaj("     0. Wyjść\r\n")
+                gra.pisz("0\r")
+                self.assertEqual(gra.reszta()[1], 0)
+
+
+@unittest.skipIf(WINDOWS, "by design: Windows has no POSIX signals")
+class SygnalyPrzyWstrzymanymTerminalu(unittest.TestCase):
+    """A signal while the terminal takes nothing: full, or stopped with ^S."""
+
     def test_sygnal_konczy_gre_gdy_terminal_nic_nie_czyta(self):
         # A stalled ssh session at shutdown: the terminal takes nothing more,
         # the game waits in a write, and the signal must still end it.
@@ -107,14 +127,6 @@ class Sygnaly(unittest.TestCase):
                 self.assertFalse(fcntl.fcntl(gra.slave, fcntl.F_GETFL) & os.O_NONBLOCK)
                 self.assertEqual(gra.ustawienia(), gra.przed)
 
-    def test_sygnal_przy_starcie_oddaje_tytul_tylko_wypchniety(self):
-        # SIGTERM at a random moment of the first milliseconds, many times:
-        # the title is given back if, and only if, it was pushed.
-        losowe = random.Random(1)
-        for _ in range(1500):
-            wypisane = sygnal_przy_starcie(losowe.uniform(0, 0.004))
-            self.assertEqual(wypisane.count(b"\x1b[22;0t"), wypisane.count(b"\x1b[23;0t"), wypisane[:60])
-
     def test_terminal_ktory_rusza_w_ciagu_sekundy_dostaje_tytul_z_powrotem(self):
         # Stopped with ^S when the signal comes, and going on with ^Q 0.3 s
         # later: a terminal that is only slow still gets its title back.
@@ -129,20 +141,24 @@ class Sygnaly(unittest.TestCase):
             self.assertEqual(kod, -signal.SIGTERM)
             self.assertEqual(gra.widok.tytul(), "powloka")
 
-    def test_sygnal_zignorowany_przez_uruchamiajacego_zostaje_zignorowany(self):
-        for numer in (signal.SIGHUP, signal.SIGINT, signal.SIGQUIT):
-            with self.subTest(signal.Signals(numer).name), \
-                    Sesja(TERMINAL, srodowisko=w_jezyku(),
-                          przed_startem=lambda: signal.signal(numer, signal.SIG_IGN)) as gra:
-                gra.czekaj("     0. Wyjść\r\n")
-                do_klawisza(gra)
-                gra.sygnal(numer)
-                self.assertEqual(gra.cisza(0.3), b"")
-                self.assertIsNone(gra.proces.poll(), "the game must go on, as under nohup")
-                gra.pisz("x")
-                gra.czekaj("     0. Wyjść\r\n")
-                gra.pisz("0\r")
-                self.assertEqual(gra.reszta()[1], 0)
+
+@unittest.skipIf(WINDOWS, "by design: Windows has no POSIX signals")
+class SygnalPrzyStarcie(unittest.TestCase):
+    """A signal in the game's first milliseconds."""
+
+    def test_sygnal_przy_starcie_oddaje_tytul_tylko_wypchniety(self):
+        # SIGTERM at a random moment of the first milliseconds, many times:
+        # the title is given back if, and only if, it was pushed.
+        losowe = random.Random(1)
+        for _ in range(1500):
+            wypisane = sygnal_przy_starcie(losowe.uniform(0, 0.004))
+            self.assertEqual(wypisane.count(b"\x1b[22;0t"), wypisane.count(b"\x1b[23;0t"), wypisane[:60])
+
+
+@unittest.skipIf(WINDOWS, "by design: Windows has no POSIX signals or job control")
+class ZatrzymanieIFg(unittest.TestCase):
+    """^Z gives the terminal back to the shell as the game found it, and fg
+    goes on where the game was."""
 
     def test_ctrl_z_oddaje_terminal_powlosce_a_fg_wraca_do_klawisza(self):
         # bash sets its own terminal modes back when a job stops; dash does
