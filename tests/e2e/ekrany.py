@@ -14,6 +14,12 @@ with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "
           encoding="utf-8") as _plik:
     PROJEKT = re.search(r"^project\(kolbrat VERSION (\S+) ", _plik.read(), re.M).group(1)
 
+# The game's fixed pauses, in seconds, by name, from tests/pauzy: every wait
+# for one is measured by it.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "pauzy"), encoding="utf-8") as _plik:
+    PAUZY = {nazwa: int(ms) / 1000 for nazwa, ms in
+             (wiersz.split() for wiersz in _plik if wiersz.strip() and not wiersz.startswith("#"))}
+
 BANER = (
     "                            \n"
     "-------------------------------------------------------------------------------\n"

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 import unittest
 
+from ekrany import PAUZY
 from gracz import zagraj_runde
 
 
@@ -10,10 +11,10 @@ class CaleRundyZeZnikaniem(unittest.TestCase):
     banner and the try-again line."""
 
     def test_tryb_pamieci_zaciera_wskazowki_po_dwoch_sekundach(self):
-        zagraj_runde(self, "4", 10000, znikaja=True, po_czasie=2)
+        zagraj_runde(self, "4", 10000, znikaja=True, po_czasie=PAUZY["pamiec"])
 
     def test_tryb_ukryty_zaciera_po_sekundzie_i_losuje_najwyzej_32768(self):
-        liczba, _ = zagraj_runde(self, "19", 3000000, znikaja=True, po_czasie=1)
+        liczba, _ = zagraj_runde(self, "19", 3000000, znikaja=True, po_czasie=PAUZY["ukryty"])
         self.assertLessEqual(liczba, 32768)
 
 

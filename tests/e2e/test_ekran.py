@@ -8,8 +8,8 @@ import os
 import tempfile
 import unittest
 
-from ekrany import (BANER, EKRAN, JAK_GRAC, MENU, O_NAS, PONOWNIE, UZYCIE, UZYCIE_WINDOWS, WERSJA, WERSJE,
-                    ZA_DUZA, ZA_MALA, kursor_po, na_ekranie, otwarcie)
+from ekrany import (BANER, EKRAN, JAK_GRAC, MENU, O_NAS, PAUZY, PONOWNIE, UZYCIE, UZYCIE_WINDOWS, WERSJA,
+                    WERSJE, ZA_DUZA, ZA_MALA, kursor_po, na_ekranie, otwarcie)
 from gracz import zgaduj_na_ekranie
 from kolbrat import TERMINAL, WINDOWS, Sesja, polecenie_gry, w_jezyku
 
@@ -191,7 +191,7 @@ class EkranTerminala(unittest.TestCase):
                     gra.pisz(strzal + "\r")
                     ekran += strzal + "\n" + wskazowka
                     gra.ekran(na_ekranie(ekran))
-                    self.assertEqual(gra.cisza(1.7), b"", "the hint was wiped too early")
+                    self.assertEqual(gra.cisza(PAUZY["pamiec"] - 0.3), b"", "the hint was wiped too early")
                     ekran = EKRAN + PONOWNIE
                     gra.ekran(na_ekranie(ekran), limit=1)
 

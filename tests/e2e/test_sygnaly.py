@@ -13,6 +13,7 @@ import signal
 import time
 import unittest
 
+from ekrany import PAUZY
 from gracz import do_klawisza
 from kolbrat import TERMINAL, WINDOWS, Sesja, polecenie_gry, w_jezyku
 
@@ -194,10 +195,10 @@ class ZatrzymanieIFg(unittest.TestCase):
             self.assertIn(b"Stopped", gra.czekaj("gotowe> "))
             # Stopped for longer than the whole pause: the time stopped does
             # not count, so after fg the hint is not wiped at once.
-            time.sleep(2.2)
+            time.sleep(PAUZY["pamiec"] + 0.2)
             gra.pisz("fg\r")
             self.assertNotIn(gra.koduj("jescze raz"), gra.cisza(0.5))
-            gra.czekaj("Spróbuj jescze raz: \r\n", limit=3)
+            gra.czekaj("Spróbuj jescze raz: \r\n", limit=PAUZY["pamiec"] + 1)
 
 
 @unittest.skipIf(WINDOWS, "by design: Windows has no POSIX signals or job control")
@@ -418,7 +419,8 @@ class Proces:
         try:
             with open("/proc/%d/stat" % self.pid) as plik:
                 return plik.read().rsplit(")", 1)[1].split()
-        except FileNotFoundError:
+        except (FileNotFoundError, ProcessLookupError):
+            # Gone, or reaped between the open and the read.
             return None
 
     def koniec(self, gra, limit=5):

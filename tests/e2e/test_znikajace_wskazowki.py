@@ -1,15 +1,15 @@
 # SPDX-License-Identifier: MIT
 import unittest
 
-from ekrany import (CZY_ZNIKA, EKRAN, KONIEC, MENU, PONOWNIE, SEKUNDY, START, ZA_DUZA, ZA_MALA,
+from ekrany import (CZY_ZNIKA, EKRAN, KONIEC, MENU, PAUZY, PONOWNIE, SEKUNDY, START, ZA_DUZA, ZA_MALA,
                     dolna, gorna, otwarcie)
 from kolbrat import Sesja
 
 # The modes whose hints are wiped: what reaches the round's first guess, the
 # round's opening screen, and how long a hint stays, in seconds.
 TRYBY = (
-    ("the memory mode", "4\n", otwarcie(1, 10000), 2),
-    ("the hidden mode", "19\n", otwarcie(1, 3000000), 1),
+    ("the memory mode", "4\n", otwarcie(1, 10000), PAUZY["pamiec"]),
+    ("the hidden mode", "19\n", otwarcie(1, 3000000), PAUZY["ukryty"]),
     ("a custom round of 0 seconds", "5\nt\n0\n1\n100\n",
      CZY_ZNIKA + SEKUNDY + EKRAN + dolna() + EKRAN + gorna(1) + otwarcie(1, 100), 0),
 )

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -170,8 +171,8 @@ TEST(Runda, MenuPodajeArgumentyTrybow)
         {"1", "od 1 do 100", "85", {"klawisz"}},
         {"2", "od 1 do 1000", "585", {"klawisz"}},
         {"3", "od 1 do 10000", "7585", {"klawisz"}},
-        {"4", "od 1 do 10000", "7585", {"pauza 2000", "klawisz"}},
-        {"19", "od 1 do 3000000", "7585", {"pauza 1000", "klawisz"}},
+        {"4", "od 1 do 10000", "7585", {"pauza " + std::to_string(KOLBRAT_PAUZA_PAMIEC), "klawisz"}},
+        {"19", "od 1 do 3000000", "7585", {"pauza " + std::to_string(KOLBRAT_PAUZA_UKRYTY), "klawisz"}},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.wybor);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -81,7 +82,7 @@ TEST(Menu, ZlyWyborPokazujeKomunikatNaSekundeIMenuOdNowa)
     for (const std::string& wybor : zle) {
         SCOPED_TRACE(wybor);
         EXPECT_EQ(gra(wybor + "\n0\n"), cp852(start + zlyWybor + oczekiwane::ekran + oczekiwane::menu + wyjscie));
-        EXPECT_EQ(testowa::zdarzenia, std::vector<std::string>{"pauza 1000"});
+        EXPECT_EQ(testowa::zdarzenia, std::vector<std::string>{"pauza " + std::to_string(KOLBRAT_PAUZA_ZLY_WYBOR)});
     }
 }
 

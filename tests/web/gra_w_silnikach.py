@@ -8,7 +8,7 @@ import time
 import unittest
 
 import silniki
-from ekrany import (BANER, CZY_ZNIKA, EKRAN, JAK_GRAC, MENU, PONOWNIE, ZA_DUZA, ZA_MALA, dolna, gorna, na_ekranie,
+from ekrany import (BANER, CZY_ZNIKA, EKRAN, JAK_GRAC, MENU, PAUZY, PONOWNIE, ZA_DUZA, ZA_MALA, dolna, gorna, na_ekranie,
                     otwarcie)
 from gracz import zgaduj_na_ekranie
 from strona import KURSOR_W_WIDOKU, TestStrony, emuluj
@@ -36,7 +36,7 @@ class WSilniku(TestStrony):
         self.strona.ekran(na_ekranie(otwarcie(1, 10000)))
         self.strona.pisz("32769\r")
         self.strona.ekran(na_ekranie(otwarcie(1, 10000) + "32769\n" + ZA_DUZA))
-        self.strona.ekran(na_ekranie(EKRAN + PONOWNIE), limit=5)
+        self.strona.ekran(na_ekranie(EKRAN + PONOWNIE), limit=PAUZY["pamiec"] + 3)
         self.assertNotIn("za du", self.driver.execute_script("return document.body.textContent"))
 
     def test_wlasny_tryb(self):

@@ -11,8 +11,8 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-from ekrany import (BANER, CZY_ZNIKA, DZIESIETNY, EKRAN, JAK_GRAC, MENU, PONOWNIE, SEKUNDY, ZA_DUZA, ZA_MALA, ZLE_WYBORY,
-                    ZLY_WYBOR, dolna, gorna, na_ekranie, otwarcie)
+from ekrany import (BANER, CZY_ZNIKA, DZIESIETNY, EKRAN, JAK_GRAC, MENU, PAUZY, PONOWNIE, SEKUNDY, ZA_DUZA, ZA_MALA,
+                    ZLE_WYBORY, ZLY_WYBOR, dolna, gorna, na_ekranie, otwarcie)
 from gracz import zgaduj_na_ekranie
 from strona import Strona, TestStrony
 
@@ -63,7 +63,7 @@ class GraWPrzegladarce(TestStrony):
         self.strona.pisz("32769\r")
         self.strona.ekran(na_ekranie(otwarcie(1, 10000) + "32769\n" + ZA_DUZA))
         self.strona.pisz("99999")
-        self.strona.ekran(na_ekranie(EKRAN + PONOWNIE + "99999"), limit=5)
+        self.strona.ekran(na_ekranie(EKRAN + PONOWNIE + "99999"), limit=PAUZY["pamiec"] + 3)
         self.strona.pisz("\r")
         self.strona.ekran(na_ekranie(EKRAN + PONOWNIE + "99999\n" + ZA_DUZA))
 
@@ -210,7 +210,7 @@ class GraWPrzegladarce(TestStrony):
         # Checked until a little before the two seconds are up, by the
         # clock, so that a slow browser cannot make it fail.
         widac_od = time.monotonic()
-        while time.monotonic() - widac_od < 1.7:
+        while time.monotonic() - widac_od < PAUZY["pamiec"] - 0.3:
             self.assertEqual(self.strona.wiersze(), wskazowka, "the hint was wiped too early")
             time.sleep(0.05)
         self.strona.ekran(na_ekranie(EKRAN + PONOWNIE), limit=1)
@@ -337,7 +337,7 @@ class CzytnikEkranu(TestStrony):
         self.strona.pisz("32769\r")
         self.strona.ekran(na_ekranie(otwarcie(1, 10000) + "32769\n" + ZA_DUZA))
         self.assertTrue(any("za duża" in tekst for tekst in self.teksty()))
-        self.strona.ekran(na_ekranie(EKRAN + PONOWNIE), limit=3)
+        self.strona.ekran(na_ekranie(EKRAN + PONOWNIE), limit=PAUZY["pamiec"] + 1)
         self.assertFalse(any("za du" in tekst for tekst in self.teksty()))
         self.assertFalse(any("32769" in tekst for tekst in self.teksty()))
 
