@@ -21,8 +21,8 @@ umask 022
 wersja=$(dpkg-parsechangelog -S Version)
 upstream=${wersja%-*}
 cel=build-release
-# The release's time, for the files in the zips: the changelog's.
-SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -S Timestamp)
+# The release's time, from NEWS, for the tarball, the packages and the zips.
+SOURCE_DATE_EPOCH=$(tools/data_wydania.sh)
 export SOURCE_DATE_EPOCH
 
 rm -rf "$cel"
