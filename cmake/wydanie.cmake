@@ -5,6 +5,7 @@
 # has it, in seconds since 1970, for files that must carry the same time
 # wherever they are built.
 file(STRINGS ${PROJECT_SOURCE_DIR}/NEWS kolbrat_naglowek LIMIT_COUNT 1 ENCODING UTF-8)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/NEWS)
 if(NOT kolbrat_naglowek MATCHES ", (([0-9]+)-([0-9]+)-([0-9]+))$")
   message(FATAL_ERROR "NEWS: its first line gives no date: ${kolbrat_naglowek}")
 endif()
