@@ -47,7 +47,7 @@ need_npm() {
 need_eslint() {
   [ -d .git ] || return 0
   need_npm
-  npm ci --prefix tools/eslint --prefer-offline --no-audit --no-fund >/dev/null
+  npm ci --prefix tools/eslint --prefer-offline --no-audit --no-fund --no-update-notifier >/dev/null
 }
 
 # build PRESET [CMAKE OPTION...]: configures and builds in the preset's folder.
@@ -127,7 +127,7 @@ case "${1:-}" in
   web-benchmark)
     need python3-selenium chromium chromium-driver nginx-light openssl
     need_npm
-    npm ci --prefix tools/lighthouse --no-audit --no-fund
+    npm ci --prefix tools/lighthouse --no-audit --no-fund --no-update-notifier
     KOLBRAT_NGINX=build-wasm/nginx.conf PYTHONPATH=tests/e2e:tests/web /usr/bin/python3 tools/benchmark_web.py build-wasm/strona
     ;;
   *)
