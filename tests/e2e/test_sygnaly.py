@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: MIT
 import fcntl
+import itertools
 import os
 import random
 import select
@@ -9,6 +10,7 @@ import subprocess
 import sys
 import tempfile
 import signal
+import termios
 import time
 import unittest
 
@@ -126,6 +128,20 @@ class SygnalyPrzyWstrzymanymTerminalu(unittest.TestCase):
                 self.assertEqual(kod, -signal.SIGKILL if drugi == signal.SIGKILL else -pierwszy)
                 self.assertFalse(fcntl.fcntl(gra.slave, fcntl.F_GETFL) & os.O_NONBLOCK)
                 self.assertEqual(gra.ustawienia(), gra.przed)
+
+    def test_terminal_wstrzymany_przed_startem_nie_wstrzymuje_sygnalu(self):
+        # Output stopped before the game starts, as by ^S: the game waits to
+        # push its title, and a signal must still end it there.
+        with Sesja(TERMINAL, srodowisko=w_jezyku(), tytul="powloka",
+                   przed_startem=lambda: termios.tcflow(0, termios.TCOOFF)) as gra:
+            time.sleep(0.3)
+            poczatek = time.monotonic()
+            gra.sygnal(signal.SIGTERM)
+            kod = gra.proces.wait(timeout=10)
+            self.assertLess(time.monotonic() - poczatek, 1.5)
+            self.assertEqual(kod, -signal.SIGTERM)
+            self.assertFalse(fcntl.fcntl(gra.slave, fcntl.F_GETFL) & os.O_NONBLOCK)
+            self.assertEqual(gra.ustawienia(), gra.przed)
 
     def test_terminal_ktory_rusza_w_ciagu_sekundy_dostaje_tytul_z_powrotem(self):
         # Stopped with ^S when the signal comes, and going on with ^Q 0.3 s
@@ -256,6 +272,31 @@ class SygnalyWPowloce(unittest.TestCase):
                 self.assertEqual(gra.surowe.count(b"\x1b[23;0t"), 1)
 
 
+    def test_gra_w_tle_zabita_zostawia_tryb_edytora_powloki(self):
+        # ^Z at a key wait, then bg: the game, going on in the background,
+        # is stopped again as it asks for its raw mode. kill %1 then ends it
+        # while bash's line editor has the terminal in a mode of its own,
+        # which the game must leave alone.
+        with w_powloce(POWLOKA_Z_EDYCJA) as gra:
+            gra.pisz(z_tytulem() + "\r")
+            gra.czekaj("     0. Wyjść\r\n")
+            do_klawisza(gra)
+            gra.pisz("\x1a")
+            self.assertIn(b"Stopped", gra.czekaj("gotowe> "))
+            proces = Proces(gra_powloki(gra))
+            gra.pisz("bg\r")
+            gra.czekaj("gotowe> ")
+            proces.zatrzymany()
+            przy_zachecie = gra.ustawienia()
+            self.assertFalse(przy_zachecie[3] & termios.ICANON, "bash's editor has the terminal raw")
+            gra.pisz("kill %1\r")
+            gra.czekaj("gotowe> ")
+            self.assertIn(proces.koniec(), (-signal.SIGTERM, None))
+            self.assertEqual(gra.ustawienia(), przy_zachecie)
+            gra.pisz("exit\r")
+            gra.reszta()
+
+
 @unittest.skipIf(WINDOWS, "by design: Windows has no POSIX signals or job control")
 class WlasnaPowloka(unittest.TestCase):
     """The same edges under the tests' own job control, which repairs
@@ -277,10 +318,34 @@ class WlasnaPowloka(unittest.TestCase):
             self.assertEqual(powloka.polecenie("fg"), "ended %d" % -signal.SIGTERM)
             self.assertEqual(powloka.polecenie("stty"), przed)
 
+    def test_zatrzymanie_sygnalem_w_czekaniu_obslugi_a_potem_fg(self):
+        # The same stop sent by kill rather than typed: a typed ^Z also
+        # restarts output stopped by ^S, this leaves it stopped, so the
+        # handler's wait for room is cut short by the stop and goes on
+        # after fg, and the title comes when the terminal moves within the
+        # second.
+        with Powloka() as powloka:
+            gra = powloka.uruchom()
+            gra.czekaj("     0. Wyjść\r\n")
+            do_klawisza(gra)
+            gra.pisz("\x13")
+            time.sleep(0.1)
+            os.kill(powloka.pid, signal.SIGTERM)
+            time.sleep(0.1)
+            os.kill(powloka.pid, signal.SIGTSTP)
+            self.assertEqual(powloka.odpowiedz(), "stopped")
+            print("fg", file=powloka.polecenia)
+            time.sleep(0.1)
+            gra.pisz("\x11")
+            self.assertEqual(powloka.odpowiedz(), "ended %d" % -signal.SIGTERM)
+            gra.czekaj(b"\x1b[23;0t")
+
     def test_kill_zatrzymanej_gry_konczy_ja(self):
+        # With tostop, a write from the background stops the game: the
+        # handler's title must not.
         miejsca = {"the menu": w_odczycie, "a key wait": do_klawisza, "a hint's pause": w_pauzie}
-        for nazwa, miejsce in miejsca.items():
-            with self.subTest(nazwa), Powloka() as powloka:
+        for (nazwa, miejsce), tostop in itertools.product(miejsca.items(), (False, True)):
+            with self.subTest(nazwa, tostop=tostop), Powloka(tostop) as powloka:
                 przed = powloka.polecenie("stty")
                 gra = powloka.uruchom()
                 gra.czekaj("     0. Wyjść\r\n")
@@ -342,12 +407,19 @@ class Powloka:
     """The shell above on a terminal of its own: uruchom() runs the game
     in it and gives the session, whose keys and screen are the game's."""
 
+    def __init__(self, tostop=False):
+        self.tostop = tostop
+
     def __enter__(self):
         self.katalog = tempfile.mkdtemp(prefix="kolbrat-powloka-")
         fifo = [os.path.join(self.katalog, nazwa) for nazwa in ("polecenia", "odpowiedzi")]
         for sciezka in fifo:
             os.mkfifo(sciezka)
         self.sesja = Sesja(TERMINAL, srodowisko=w_jezyku(), polecenie=[sys.executable, "-c", POWLOKA, *fifo])
+        if self.tostop:
+            tryb = self.sesja.ustawienia()
+            tryb[3] |= termios.TOSTOP
+            termios.tcsetattr(self.sesja.slave, termios.TCSANOW, tryb)
         self.polecenia = open(fifo[0], "w", buffering=1)
         self.odpowiedzi = open(fifo[1])
         return self
@@ -374,6 +446,8 @@ class Powloka:
 
 
 POWLOKI = (["bash", "--norc", "--noprofile", "--noediting", "-i"], ["dash", "-i"])
+# bash with its line editor, which takes the terminal raw at its prompt.
+POWLOKA_Z_EDYCJA = ["bash", "--norc", "--noprofile", "-i"]
 
 
 def sygnal_przy_starcie(po):
@@ -437,6 +511,14 @@ class Proces:
                 return os.waitstatus_to_exitcode(int(pola[49]))
             if time.monotonic() > koniec:
                 raise AssertionError("the game has not ended: its state is %s" % pola[0])
+            time.sleep(0.01)
+
+    def zatrzymany(self, limit=5):
+        """Waits until the process is stopped."""
+        koniec = time.monotonic() + limit
+        while (self.stan() or ["gone"])[0] != "T":
+            if time.monotonic() > koniec:
+                raise AssertionError("the game was not stopped: %s" % (self.stan() or ["gone"])[0])
             time.sleep(0.01)
 
 
