@@ -63,6 +63,10 @@ DefaultModule espeak-ng
 DefaultLanguage "pl"
 Include "/etc/speech-dispatcher/clients/*.conf"
 EOF
+# The system's symbol preprocessing, as a player's speech-dispatcher reads
+# it: without it, the raw text would go straight to espeak-ng.
+grep -E '^[[:space:]]*Symbols(Preproc|PreprocFile)[[:space:]]' /etc/speech-dispatcher/speechd.conf \
+  >>"$HOME/.config/speech-dispatcher/speechd.conf"
 cp "$BASE/orca-user-settings.template.json" "$R/orcaprefs/user-settings.conf"
 /usr/bin/python3 - "$R/orcaprefs/user-settings.conf" "${KEY_ECHO:-0}" <<'EOF'
 import json, sys
