@@ -132,6 +132,11 @@ WERSJA = (
 
 CZY_ZNIKA = EKRAN + "Czy chcesz, żeby po jakimś czasie wskazówka znikała? t/n : "
 SEKUNDY = EKRAN + "Podaj liczbę sekund wstrzymania: "
+# The seconds refused, and a bound outside its range; each is followed by
+# its question again.
+TAK_DUZO = "No co ty? Tak dużo?\n"
+TAK_MALO = "No co ty? Tak mało?\n"
+POZA_ZAKRESEM = "Liczba jest z poza zakresu!!!\n"
 # After "n" at the t/n question the seconds screen is only cleared: EKRAN alone.
 
 

@@ -8,8 +8,8 @@ import time
 import unittest
 
 import silniki
-from ekrany import (BANER, CZY_ZNIKA, EKRAN, JAK_GRAC, MENU, PAUZY, PONOWNIE, ZA_DUZA, ZA_MALA, dolna, gorna, na_ekranie,
-                    otwarcie)
+from ekrany import (BANER, CZY_ZNIKA, EKRAN, JAK_GRAC, MENU, PAUZY, PONOWNIE, SEKUNDY, TAK_DUZO, ZA_DUZA, ZA_MALA, dolna,
+                    gorna, na_ekranie, otwarcie)
 from gracz import zgaduj_na_ekranie
 from strona import KURSOR_W_WIDOKU, TestStrony, emuluj
 
@@ -61,6 +61,19 @@ class WSilniku(TestStrony):
         self.strona.ekran(na_ekranie(tekst))
         self.driver.execute_script("getSelection().selectAllChildren(document.getElementById('gra'))")
         self.assertEqual(self.strona.kopia(), tekst.lstrip("\f"))
+
+    def test_kopia_z_odpowiedzia_w_wierszu_pytania(self):
+        # An answer typed on its question's own line, which a screen reader
+        # is told again at the start of the game's next words: a copy has
+        # it once, where the screen shows it.
+        for wpis, ekran in (("5", CZY_ZNIKA), ("t", SEKUNDY)):
+            self.strona.pisz(wpis + "\r")
+            self.strona.ekran(na_ekranie(ekran))
+        self.strona.pisz("11\r")
+        tekst = SEKUNDY + "11\n" + TAK_DUZO + SEKUNDY[len(EKRAN):]
+        self.strona.ekran(na_ekranie(tekst))
+        self.driver.execute_script("getSelection().selectAllChildren(document.getElementById('gra'))")
+        self.assertEqual(self.strona.kopia(), tekst.split("\f")[-1])
 
     def test_runda_gra_dalej_po_wierszu_10_mb(self):
         # A line of ten million zeros is the guess 0, too small; the round
