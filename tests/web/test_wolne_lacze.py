@@ -72,8 +72,12 @@ class WolneLacze(TestStrony):
         self.strona.pisz("72", Keys.BACKSPACE)
         self.strona.ekran(na_ekranie(BANER + MENU + "7"))
         self.assertFalse(self.driver.execute_script("return 'Module' in window"), "the game's scripts ran too soon")
-        self.strona.pisz(Keys.BACKSPACE, "1\r")
-        self.strona.ekran(na_ekranie(otwarcie(1, 100)))
+        # Past the line's Enter, keys wait unseen for the game's next read,
+        # which shows them.
+        self.strona.pisz(Keys.BACKSPACE, "1\r", "5")
+        self.assertEqual(self.strona.wiersze(), na_ekranie(BANER + MENU + "1"))
+        self.assertFalse(self.driver.execute_script("return 'Module' in window"), "the game's scripts ran too soon")
+        self.strona.ekran(na_ekranie(otwarcie(1, 100) + "5"))
 
 
 if __name__ == "__main__":
