@@ -7,9 +7,11 @@ import time
 import unittest
 
 from ekrany import BANER, MENU, na_ekranie, otwarcie, przytnij
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-from strona import Strona, TestStrony, przegladarka
+from strona import Strona, TestStrony, czekaj, przegladarka
 
 START = na_ekranie(BANER + MENU)
 WCZYTUJE = "Gra wciąż się wczytuje. Jeśli nic się nie zmienia, sprawdź połączenie z siecią i odśwież stronę."
@@ -60,6 +62,21 @@ class WolneLacze(TestStrony):
         self.serwer.opoznione = {"kolbrat.wasm": 12}
         self.addCleanup(setattr, self.serwer, "opoznione", {})
         self.assertEqual(self.do_menu(30), [WCZYTUJE])
+
+    def test_klawisze_bez_znaku_zostawiaja_fokus_na_przycisku_wiesci(self):
+        # On the notice's reload key, a key that is none of the game's
+        # (Shift, and Shift with Tab, which the browser moves the focus
+        # back with) leaves the focus to the player.
+        self.serwer.opoznione = {"kolbrat.wasm": 12}
+        self.addCleanup(setattr, self.serwer, "opoznione", {})
+        Strona(self.driver, self.serwer.adres)
+        czekaj(lambda: self.driver.execute_script(STAN)[0] == WCZYTUJE, "the notice", limit=11)
+        przycisk = self.driver.find_element(By.ID, "odswiez")
+        self.driver.execute_script("arguments[0].focus()", przycisk)
+        ActionChains(self.driver).key_down(Keys.SHIFT).key_up(Keys.SHIFT).perform()
+        self.assertEqual(self.driver.switch_to.active_element, przycisk)
+        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+        self.assertNotIn(self.driver.switch_to.active_element.get_attribute("id"), ("odswiez", "wpis"))
 
     def test_klawisze_wpisane_od_razu_widac_i_dochodza_do_gry(self):
         # The page's modules and the game's code late: the keys come before
