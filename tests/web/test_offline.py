@@ -104,6 +104,26 @@ class JakoAplikacja(Aplikacja, TestStrony):
                 self.czekaj_na_nowa()
                 self.strona.ekran(START)
 
+    def test_wydanie_bez_miejsca_nie_zostawia_polowy_kopii(self):
+        # The origin's storage full partway through the new release's copy:
+        # what of it was kept goes, and the old copy plays on.
+        self.otworz(START)
+        self.czekaj_na_pracownika()
+        kopia = self.nazwa_kopii(self.serwer.katalog)
+        pochodzenie = self.serwer.adres.split(self.SCIEZKA)[0]
+        zajete = self.driver.execute_cdp_cmd("Storage.getUsageAndQuota", {"origin": pochodzenie})["usage"]
+        self.driver.execute_cdp_cmd("Storage.overrideQuotaForOrigin",
+                                    {"origin": pochodzenie, "quotaSize": zajete + 50_000})
+        self.addCleanup(self.driver.execute_cdp_cmd, "Storage.overrideQuotaForOrigin", {"origin": pochodzenie})
+        poczatek = len(self.serwer.zadania)
+        self.nowe_wydanie()
+        self.otworz(START)
+        czekaj(lambda: "kolbrat.wasm" in {sciezka[len(self.SCIEZKA):] for sciezka, _, _ in self.serwer.zadania[poczatek:]},
+               "the new worker's install")
+        self.strona.czekaj_az(PO_INSTALACJI)
+        self.assertEqual([nazwa for nazwa, _ in self.pamiec()], [kopia])
+        self.assertFalse(self.czy_nowa())
+
     def test_pierwsza_wizyta_z_plikiem_uszkodzonym(self):
         with open(self.serwer.katalog + "/kolbrat.wasm", "rb") as plik:
             wasm = plik.read()
