@@ -7,9 +7,11 @@ screen, choice 0, the service worker and offline, a narrow window."""
 import time
 import unittest
 
+from selenium.webdriver.common.keys import Keys
+
 import silniki
-from ekrany import (BANER, CZY_ZNIKA, EKRAN, JAK_GRAC, MENU, PAUZY, PONOWNIE, SEKUNDY, TAK_DUZO, ZA_DUZA, ZA_MALA, dolna,
-                    gorna, na_ekranie, otwarcie)
+from ekrany import (BANER, CZY_ZNIKA, EKRAN, JAK_GRAC, MENU, PAUZY, PONOWNIE, SEKUNDY, TAK_DUZO, ZA_DUZA, ZA_MALA,
+                    ZLY_WYBOR, dolna, gorna, na_ekranie, otwarcie)
 from gracz import zgaduj_na_ekranie
 from strona import KURSOR_W_WIDOKU, TestStrony, emuluj
 
@@ -50,6 +52,29 @@ class WSilniku(TestStrony):
         self.strona.ekran(na_ekranie(EKRAN + JAK_GRAC))
         self.strona.pisz("x")
         self.strona.ekran(na_ekranie(EKRAN + MENU))
+
+    def test_co_przyszlo_z_klawiszem_pokazane_na_wierszu_menu(self):
+        # At a key wait, a paste's first character is the key, and the rest
+        # is the menu's, shown on its line as if typed there, as a console
+        # shows keys typed ahead; a second arrow is no character, and no
+        # input. 0 and Enter after it: the menu reads what its line shows.
+        przypadki = (
+            ("two letters", lambda: self.strona.wklej_zdarzeniem("ab"), "b"),
+            ("a letter and a digit", lambda: self.strona.wklej_zdarzeniem("x7"), "7"),
+            ("two Up arrows", lambda: self.strona.pisz(Keys.ARROW_UP + Keys.ARROW_UP), ""),
+        )
+        for nazwa, wyslij, zostaje in przypadki:
+            with self.subTest(nazwa):
+                self.strona.pisz("6\r")
+                self.strona.ekran(na_ekranie(EKRAN + JAK_GRAC))
+                wyslij()
+                self.strona.ekran(na_ekranie(EKRAN + MENU + zostaje))
+                self.strona.pisz("0\r")
+                if zostaje:
+                    self.strona.ekran(na_ekranie(EKRAN + MENU + zostaje + "0\n" + ZLY_WYBOR))
+                    self.strona.ekran(na_ekranie(EKRAN + MENU), limit=PAUZY["zly_wybor"] + 3)
+                else:
+                    self.strona.czekaj_az("return window.kolbrat.ended")
 
     def test_kopia_to_tekst_ekranu(self):
         # The menu's hyphenated words and a round's answer, which a screen
