@@ -8,7 +8,7 @@ import tempfile
 import time
 import unittest
 
-from ekrany import EKRAN, JAK_GRAC, KONIEC, MENU, START, ZLE_WYBORY, ZLY_WYBOR
+from ekrany import BANER, EKRAN, JAK_GRAC, KONIEC, MENU, START, ZLE_WYBORY, ZLY_WYBOR, na_ekranie
 from gracz import do_klawisza
 from kolbrat import KLAWIATURA, TERMINAL, WINDOWS, Sesja, cp852, przez_potok, w_jezyku
 
@@ -146,6 +146,22 @@ class KlawiszWTerminalu(unittest.TestCase):
             gra.czekaj(ZLE_WYBORY[0])
             gra.pisz("\r")
             gra.czekaj("y wyb")
+
+
+@unittest.skipUnless(WINDOWS, "the POSIX terminal drops what came with the key (KlawiszWTerminalu)")
+class KlawiszWKonsoliWindows(unittest.TestCase):
+    def test_co_przyszlo_z_klawiszem_pokazane_na_wierszu_menu(self):
+        # The console keeps what came with the key for the next read, and
+        # echoes it there, on the menu's line before its answer.
+        for nazwa, bajty, zostaje in (("two letters", b"ab", "b"), ("a letter and a digit", b"x7", "7")):
+            with self.subTest(nazwa), Sesja(TERMINAL, srodowisko=w_jezyku()) as gra:
+                gra.ekran(na_ekranie(BANER + MENU))
+                gra.pisz("6\r")
+                gra.ekran(na_ekranie(EKRAN + JAK_GRAC))
+                gra.pisz(bajty)
+                gra.ekran(na_ekranie(EKRAN + MENU + zostaje))
+                gra.pisz("0\r")
+                gra.ekran(na_ekranie(EKRAN + MENU + zostaje + "0\n" + ZLY_WYBOR))
 
 
 class KlawiszPrzezPotok(unittest.TestCase):
