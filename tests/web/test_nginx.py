@@ -7,9 +7,9 @@ server's return 301 included."""
 import unittest
 
 from aplikacja import START, Aplikacja
-from ekrany import EKRAN, MENU, na_ekranie, otwarcie
+from ekrany import EKRAN, JAK_GRAC, MENU, na_ekranie, otwarcie
 from gracz import zgaduj_na_ekranie
-from strona import Nginx, TestStrony
+from strona import Nginx, Strona, TestStrony
 
 
 class NaNginx(Aplikacja, TestStrony):
@@ -25,8 +25,17 @@ class NaNginx(Aplikacja, TestStrony):
         # Every file as the configuration has it sent, compressed.
         naglowki = self.driver.execute_script(
             "return (async () => { const r = await fetch('kolbrat.wasm', {cache: 'no-store'});"
-            " return [r.headers.get('Content-Type'), r.headers.get('Cache-Control')]; })()")
-        self.assertEqual(naglowki, ["application/wasm", "no-cache"])
+            " return [r.headers.get('Content-Type'), r.headers.get('Cache-Control'), r.headers.get('Vary')]; })()")
+        self.assertEqual(naglowki, ["application/wasm", "no-cache", "Accept-Encoding"])
+
+    def test_adres_bez_ukosnika_prowadzi_do_gry(self):
+        # The folder's address without its slash, as a player types it.
+        self.driver.get(self.serwer.adres.rstrip("/"))
+        self.strona = Strona(self.driver, self.driver.current_url)
+        self.assertEqual(self.driver.current_url, self.serwer.adres)
+        self.strona.ekran(START)
+        self.strona.pisz("6\r")
+        self.strona.ekran(na_ekranie(EKRAN + JAK_GRAC))
 
 
 if __name__ == "__main__":
