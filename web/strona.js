@@ -16,10 +16,12 @@ window.kolbratStrona = (function () {
       "Otwórz stronę w nowszej przeglądarce.",
     ZABRONIONA: "Zasady bezpieczeństwa, które serwer nadał tej stronie, nie pozwalają uruchomić gry: " +
       "zabraniają WebAssembly. Właściciel strony może na nie zezwolić ('wasm-unsafe-eval').",
-    // The game has started: what is said from now on is of the game.
+    // The game has started: what is said from now on is of the game. The
+    // notice is told by what it says, never by its words, which a
+    // browser's translation may have replaced.
     zacznij() {
       this.zaczeta = true;
-      if (document.getElementById("wiesc-tekst").textContent === this.WCZYTUJE) this.wiesc(null);
+      if (this.wiescTeraz === this.WCZYTUJE) this.wiesc(null);
     },
     // The reason in place of the game, with the key that loads the page
     // again where loading it again may help.
@@ -35,7 +37,9 @@ window.kolbratStrona = (function () {
     },
     // A word outside the game's text, with the key that loads the page
     // again; null takes it away.
+    wiescTeraz: null,
     wiesc(tekst) {
+      this.wiescTeraz = tekst;
       document.getElementById("wiesc-tekst").textContent = tekst ?? "";
       document.getElementById("wiesc").hidden = tekst === null;
     },

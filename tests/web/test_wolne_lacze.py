@@ -63,6 +63,18 @@ class WolneLacze(TestStrony):
         self.addCleanup(setattr, self.serwer, "opoznione", {})
         self.assertEqual(self.do_menu(30), [WCZYTUJE])
 
+    def test_przetlumaczona_wiesc_znika_gdy_gra_rusza(self):
+        # A browser's translation puts its own words in the notice's place:
+        # the notice still goes when the game starts.
+        self.serwer.opoznione = {"kolbrat.wasm": 10}
+        self.addCleanup(setattr, self.serwer, "opoznione", {})
+        Strona(self.driver, self.serwer.adres)
+        czekaj(lambda: self.driver.execute_script(STAN)[0] == WCZYTUJE, "the notice", limit=11)
+        self.driver.execute_script("document.getElementById('wiesc-tekst').firstChild.data = "
+                                   "'The game is still loading. If nothing changes, check your connection.'")
+        czekaj(lambda: self.driver.execute_script(STAN)[3], "the game ready", limit=20)
+        self.assertTrue(self.driver.execute_script("return document.getElementById('wiesc').hidden"))
+
     def test_klawisze_bez_znaku_zostawiaja_fokus_na_przycisku_wiesci(self):
         # On the notice's reload key, a key that is none of the game's
         # (Shift, and Shift with Tab, which the browser moves the focus
