@@ -119,7 +119,9 @@ systemowa.addEventListener("click", () => {
 });
 dotyk.addEventListener("change", () => ustawKlawiatureSystemowa(false));
 ustawKlawiatureSystemowa(false);
-wpis.focus();
+// In a frame of another page, the keys are that page's until the player
+// clicks or taps into the game: a portal's own search box keeps them.
+if (window.top === window) wpis.focus();
 // The keys typed before this script ran, which the page's first script
 // kept, come first and in order.
 for (const klawisz of window.kolbratStrona.przejmijKlawisze()) podaj(EDYCJA[klawisz] ?? klawisz);

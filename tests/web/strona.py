@@ -311,12 +311,14 @@ def czekaj(warunek, opis, limit=10, bledy=()):
 class Strona:
     """The page open in the browser: keys typed into its input, and the
     screen as an 80-column console shows it read through
-    window.kolbrat.screen()."""
+    window.kolbrat.screen(). Without an address, the page already open in
+    the driver's current frame."""
 
-    def __init__(self, driver, adres):
+    def __init__(self, driver, adres=None):
         self.driver = driver
         self.poczatek = time.monotonic()
-        driver.get(adres)
+        if adres is not None:
+            driver.get(adres)
 
     def wiersze(self):
         """The visible rows as the player reads them (ekrany.przytnij); as

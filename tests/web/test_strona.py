@@ -270,6 +270,34 @@ class PierwszyEkran(TestStrony):
         self.assertEqual(self.driver.execute_script("return document.getElementById('dziennik').children.length"), 1)
 
 
+class WRamcePortalu(TestStrony):
+    """The page in a plain frame of another site's page, a portal's, whose
+    search box has the focus."""
+
+    PORTAL = ('<!DOCTYPE html><html lang="en"><title>Portal</title><link rel="icon" href="data:,">'
+              '<input id="szukaj" autofocus><iframe id="gra" src="%s" width="800" height="600"></iframe>')
+
+    def test_ramka_bierze_fokus_dopiero_po_kliknieciu(self):
+        # The portal of another origin: the same server by another name.
+        self.serwer.zamiast = {"portal.html": ((self.PORTAL % self.serwer.adres).encode(), "text/html")}
+        self.addCleanup(setattr, self.serwer, "zamiast", {})
+        self.driver.get(self.serwer.adres.replace("127.0.0.1", "localhost") + "portal.html")
+        ramka = self.driver.find_element(By.ID, "gra")
+        self.driver.switch_to.frame(ramka)
+        self.strona = Strona(self.driver)
+        self.strona.ekran(na_ekranie(BANER + MENU))
+        self.strona.czekaj_az("return window.kolbrat.ready")
+        self.driver.switch_to.default_content()
+        self.strona.pisz("12")
+        self.assertEqual(self.driver.find_element(By.ID, "szukaj").get_attribute("value"), "12")
+        self.driver.switch_to.frame(ramka)
+        self.assertEqual(self.strona.wiersze(), na_ekranie(BANER + MENU))
+        # A click into the game's text, and the keys are the game's.
+        self.driver.find_element(By.ID, "dziennik").click()
+        self.strona.pisz("6\r")
+        self.strona.ekran(na_ekranie(EKRAN + JAK_GRAC))
+
+
 class CzytnikEkranu(TestStrony):
     """What a screen reader gets: the page's structure in the accessibility
     tree, and the game's text in a log, one addition each time the game
