@@ -6,6 +6,9 @@
 "use strict";
 
 window.kolbratStrona = (function () {
+  // The page's scripts run: from here they say what goes wrong, not the
+  // style's own notice.
+  document.documentElement.classList.add("ze-skryptem");
   const ODSWIEZ = "Odśwież stronę, by spróbować jeszcze raz.";
   const strona = {
     zaczeta: false,

@@ -4,6 +4,7 @@ Chromium, Firefox ESR and WebKit (silniki.py). The cases: the page loaded,
 a whole round, the memory mode's wipe, the custom mode, an information
 screen, choice 0, the service worker and offline, a narrow window."""
 
+import os
 import time
 import unittest
 
@@ -16,11 +17,52 @@ from gracz import zgaduj_na_ekranie
 from strona import KURSOR_W_WIDOKU, TestStrony, emuluj
 
 START = na_ekranie(BANER + MENU)
+# Whether the page plays, or says in place of the game that its scripts do
+# not run (and hides the game): null while it does neither.
+BEZ_SKRYPTOW = """
+    if (window.kolbrat?.ready) return "plays";
+    const widac = (id) => getComputedStyle(document.getElementById(id)).visibility === "visible";
+    return widac("bez-skryptow") && !widac("gra") ? "notice" : null;"""
 
 class WSilniku(TestStrony):
     def setUp(self):
         super().setUp()
         self.otworz(START)
+
+    def test_bez_skryptow_strona_mowi_dlaczego(self):
+        # Where none of the page's scripts can run, the style alone says
+        # why in place of the game, within 8 seconds or so: a page whose
+        # origin is a sandbox's (as in a portal's frame allowing scripts
+        # alone, where every script is refused), and the page opened from
+        # its file. Firefox runs the page from a file, and it plays.
+        # At an address of its own, whose answer no other visit takes from
+        # the browser's cache, with no worker to answer it from its copy.
+        self.driver.execute_script("""return (async () => {
+            for (const r of await navigator.serviceWorker.getRegistrations()) await r.unregister();
+            for (const n of await caches.keys()) await caches.delete(n); })()""")
+        przypadki = (
+            ("a sandbox that allows scripts", self.serwer.adres + "?piaskownica",
+             {"Content-Security-Policy": "sandbox allow-scripts"}, False),
+            ("the page's file", "file://" + os.path.join(os.environ["KOLBRAT_STRONA"], "index.html"), {},
+             isinstance(self, Firefox)),
+        )
+        for nazwa, adres, naglowki, gra in przypadki:
+            with self.subTest(nazwa):
+                self.serwer.naglowki = naglowki
+                self.addCleanup(setattr, self.serwer, "naglowki", {})
+                poczatek = time.monotonic()
+                self.driver.get(adres)
+                stan = self.strona.czekaj_az(BEZ_SKRYPTOW, limit=15)
+                self.assertEqual(stan, "plays" if gra else "notice")
+                if not gra:
+                    self.assertLess(time.monotonic() - poczatek, 12)
+        self.serwer.naglowki = {}
+        self.zapomnij_konsole()
+        self.otworz(START)
+
+    def zapomnij_konsole(self):
+        """What the browser said of a page whose failures were the case."""
+        self.driver.get_log("browser")
 
     def test_menu_z_polskimi_literami_i_tytul(self):
         self.assertEqual(self.strona.tytul(), "Kolbrat 0.3 Radar Ozovero")
@@ -188,6 +230,9 @@ class Firefox(WSilniku):
     def sprawdz_konsole(self):
         self.assertEqual(self.driver.dziennik, [])
 
+    def zapomnij_konsole(self):
+        self.driver.dziennik.clear()
+
 
 class WebKit(WSilniku):
     @classmethod
@@ -204,6 +249,9 @@ class WebKit(WSilniku):
         return silniki.WebKit(self.x.ekran)
 
     def sprawdz_konsole(self):
+        pass
+
+    def zapomnij_konsole(self):
         pass
 
 

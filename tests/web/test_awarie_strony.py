@@ -8,7 +8,10 @@ where that may help, and the keypad goes."""
 
 import re
 import shutil
+import time
 import unittest
+
+from selenium.webdriver.common.by import By
 
 from ekrany import BANER, MENU, na_ekranie
 from strona import NGINX_STRONY, Strona, TestStrony, emuluj, przegladarka, wydanie
@@ -42,6 +45,13 @@ KOMUNIKAT = """
     return !blad.hidden && !widac('gra') && !widac('klawiatura') && [blad.firstChild.textContent,
       klawisz.textContent, getComputedStyle(klawisz).display !== 'none', document.activeElement === klawisz];"""
 ODSWIEZ = ["Odśwież stronę", True, True]
+# The style's own notice where no script of the page runs, its first line,
+# once it is shown in place of the game.
+BEZ_SKRYPTOW = """
+    const widac = (id) => getComputedStyle(document.getElementById(id)).visibility === 'visible';
+    const wiesc = document.getElementById('bez-skryptow');
+    return widac('bez-skryptow') && !widac('gra') && !widac('klawiatura') && wiesc.firstElementChild.textContent;"""
+BEZ_SKRYPTOW_TEKST = "Gra nie może się uruchomić: skrypty tej strony nie działają."
 BEZ_ODSWIEZANIA = ["Odśwież stronę", False, False]
 
 
@@ -76,6 +86,37 @@ class BezGry(TestStrony):
             self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", skrypt)
             self.serwer.brakujace, self.serwer.zamiast, self.serwer.naglowki = set(), {}, {}
             self.serwer.katalog = zbudowana
+
+    def test_pierwszy_skrypt_ktory_nie_dotarl(self):
+        # The page's first script missing, cut short or of another release:
+        # no script of the page runs, and the style says so in its place,
+        # with a way to load it again; mended, the page plays.
+        with open(self.serwer.katalog + "/strona.js", "rb") as plik:
+            strona_js = plik.read()
+        for nazwa, brakujace, zamiast in (("missing", {"strona.js"}, {}),
+                                          ("cut short", set(), {"strona.js": strona_js[:len(strona_js) // 2]}),
+                                          ("of another release", set(), {"strona.js": strona_js + b"\n"})):
+            with self.subTest(nazwa):
+                self.od_nowa()
+                self.serwer.brakujace, self.serwer.zamiast = brakujace, zamiast
+                self.addCleanup(setattr, self.serwer, "zamiast", {})
+                self.addCleanup(setattr, self.serwer, "brakujace", set())
+                self.strona = Strona(self.driver, self.serwer.adres)
+                self.assertEqual(self.strona.czekaj_az(BEZ_SKRYPTOW, limit=12), BEZ_SKRYPTOW_TEKST)
+                self.serwer.brakujace, self.serwer.zamiast = set(), {}
+                self.driver.find_element(By.LINK_TEXT, "odśwież stronę").click()
+                self.strona.ekran(na_ekranie(BANER + MENU))
+
+    def test_bez_javascriptu_tylko_slowo_o_nim(self):
+        # JavaScript off: the noscript line says what the game needs, and
+        # nothing is shown that would do nothing, the keypad neither.
+        self.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": True})
+        self.strona = Strona(self.driver, self.serwer.adres)
+        widac = "return [...arguments].map((id) => getComputedStyle(document.getElementById(id)).display !== 'none')"
+        time.sleep(9)
+        self.assertEqual(self.driver.execute_script(widac, "gra", "klawiatura", "bez-skryptow"), [False] * 3)
+        self.assertEqual(self.driver.find_element(By.TAG_NAME, "main").text,
+                         "Kolbrat: gra w zgadywanie liczb\nKolbrat potrzebuje JavaScriptu i WebAssembly.")
 
     def test_komunikat_zamiast_gry(self):
         with open(self.serwer.katalog + "/kolbrat.js", "rb") as plik:

@@ -14,7 +14,7 @@ from selenium.webdriver.common.keys import Keys
 from ekrany import (BANER, CZY_ZNIKA, DZIESIETNY, EKRAN, JAK_GRAC, MENU, PAUZY, PONOWNIE, SEKUNDY, ZA_DUZA, ZA_MALA,
                     ZLE_WYBORY, ZLY_WYBOR, dolna, gorna, na_ekranie, otwarcie)
 from gracz import zgaduj_na_ekranie
-from strona import Strona, TestStrony
+from strona import Strona, TestStrony, czekaj
 
 START = na_ekranie(BANER + MENU)
 
@@ -296,6 +296,23 @@ class WRamcePortalu(TestStrony):
         self.driver.find_element(By.ID, "dziennik").click()
         self.strona.pisz("6\r")
         self.strona.ekran(na_ekranie(EKRAN + JAK_GRAC))
+
+
+    def test_ramka_bez_skryptow_strony_mowi_dlaczego_z_odnosnikiem(self):
+        # A frame whose sandbox allows scripts alone: an opaque origin, for
+        # which every script of the page is refused. The style says so in
+        # the frame, with a link to the game at its own address.
+        portal = self.PORTAL.replace('<iframe id="gra"', '<iframe id="gra" sandbox="allow-scripts"')
+        self.serwer.zamiast = {"portal.html": ((portal % self.serwer.adres).encode(), "text/html")}
+        self.addCleanup(setattr, self.serwer, "zamiast", {})
+        self.driver.get(self.serwer.adres.replace("127.0.0.1", "localhost") + "portal.html")
+        self.driver.switch_to.frame(self.driver.find_element(By.ID, "gra"))
+        czekaj(lambda: self.driver.find_element(By.ID, "bez-skryptow").is_displayed(), "the notice", limit=12)
+        self.assertFalse(self.driver.find_element(By.ID, "dziennik").is_displayed())
+        odnosnik = self.driver.find_element(By.PARTIAL_LINK_TEXT, "otwórz ją")
+        self.assertEqual(odnosnik.get_attribute("href"), self.serwer.adres)
+        self.assertEqual(odnosnik.get_attribute("target"), "_blank")
+        self.driver.get_log("browser")
 
 
 class CzytnikEkranu(TestStrony):
