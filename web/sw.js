@@ -11,15 +11,36 @@ const PLIKI = @KOLBRAT_PLIKI@;
 const PRZEDROSTEK = "kolbrat " + self.registration.scope + " ";
 const PAMIEC = PRZEDROSTEK + "@KOLBRAT_SKROT@";
 
+// The types a file must come as, by its name's ending, for the page to use
+// it: a page sent as text would be shown as its source, a module sent so
+// would not run. The WebAssembly is read as bytes, the manifest as the
+// browser likes: their types do not matter.
+const SKRYPT = ["text/javascript", "application/javascript", "application/x-javascript", "text/ecmascript",
+  "application/ecmascript"];
+const TYPY = { "": ["text/html"], ".html": ["text/html"], ".js": SKRYPT };
+// A download that stalls gives up, so that it does not hold the page's own
+// requests for the same file behind it; the next visit tries again.
+const LIMIT_MS = 20000;
+
+function dobryTyp(plik, odpowiedz) {
+  const typy = TYPY[/\.[a-z]+$/.exec(plik)?.[0] ?? ""];
+  const typ = (odpowiedz.headers.get("Content-Type") ?? "").split(";")[0].trim().toLowerCase();
+  return !typy || typy.includes(typ);
+}
+
 // Each file asked of the server as fresh, but through the HTTP cache: what
 // the page has just loaded is only revalidated, not sent again. A file cut
-// short, a host's page in its place or a file of another release (one
-// uploaded before or after this worker) fails the install, and the copy
-// there was plays on. What a host redirected to is kept as a response of
-// its own, for a browser refuses a redirected one to a page's navigation.
+// short, a host's page in its place, a file of another release (one
+// uploaded before or after this worker) or one of another type fails the
+// install, and the copy there was plays on. What a host redirected to is
+// kept as a response of its own, for a browser refuses a redirected one to
+// a page's navigation.
 async function pobierz(plik) {
-  const odpowiedz = await fetch(plik, { cache: "no-cache", integrity: PLIKI[plik] });
+  const odpowiedz = await fetch(plik, {
+    cache: "no-cache", integrity: PLIKI[plik], signal: AbortSignal.timeout(LIMIT_MS),
+  });
   if (!odpowiedz.ok) throw new Error(plik + ": " + odpowiedz.status);
+  if (!dobryTyp(plik, odpowiedz)) throw new Error(plik + ": sent as " + odpowiedz.headers.get("Content-Type"));
   return odpowiedz.redirected ? new Response(await odpowiedz.blob(), odpowiedz) : odpowiedz;
 }
 

@@ -68,10 +68,17 @@ class JakoAplikacja(Aplikacja, TestStrony):
             js = plik.read()
         with open(nowy + "/sw.js", "rb") as plik:
             pracownik = plik.read()
+        with open(nowy + "/index.html", "rb") as plik:
+            strona_html = plik.read()
+        with open(nowy + "/widok.js", "rb") as plik:
+            widok_js = plik.read()
         przypadki = [
             ("kolbrat.wasm cut to half", nowy, {"kolbrat.wasm": wasm[:len(wasm) // 2]}),
             ("kolbrat.js cut to half", nowy, {"kolbrat.js": js[:len(js) // 2]}),
             ("a host's page for kolbrat.wasm", nowy, {"kolbrat.wasm": STRONA_HOSTA}),
+            # Whole and of the release, but of a type the page cannot use.
+            ("index.html sent as text", nowy, {"index.html": (strona_html, "text/plain")}),
+            ("a module sent as text", nowy, {"widok.js": (widok_js, "text/plain")}),
             # Uploaded file by file, the worker first.
             ("only sw.js uploaded yet", stary, {"sw.js": pracownik}),
         ]
