@@ -21,7 +21,7 @@ function(kolbrat_kopiuj zrodlo nazwa lista)
     DEPENDS ${zrodlo} VERBATIM)
   set(${lista} ${${lista}} ${nazwa} PARENT_SCOPE)
 endfunction()
-foreach(plik manifest.webmanifest strona.js konsola.js cp852.js znaczniki.js widok.js edytor.js klawiatura.js offline.js)
+foreach(plik manifest.webmanifest style.css strona.js konsola.js cp852.js znaczniki.js widok.js edytor.js klawiatura.js offline.js)
   kolbrat_kopiuj(${PROJECT_SOURCE_DIR}/web/${plik} ${plik} KOLBRAT_PLIKI_STRONY)
 endforeach()
 

@@ -9,6 +9,15 @@ window.kolbratStrona = (function () {
   // The page's scripts run: from here they say what goes wrong, not the
   // style's own notice.
   document.documentElement.classList.add("ze-skryptem");
+  // A host's policy that allows no inline style (style-src 'self' alone)
+  // refuses the style written into the page: the same is taken as a file.
+  if (getComputedStyle(document.documentElement).getPropertyValue("--styl").trim() === "") {
+    const styl = document.createElement("link");
+    styl.rel = "stylesheet";
+    styl.href = "style.css";
+    styl.integrity = document.querySelector('meta[name="kolbrat-styl"]').content;
+    document.head.append(styl);
+  }
   const ODSWIEZ = "Odśwież stronę, by spróbować jeszcze raz.";
   const strona = {
     zaczeta: false,

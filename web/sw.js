@@ -12,12 +12,12 @@ const PRZEDROSTEK = "kolbrat " + self.registration.scope + " ";
 const PAMIEC = PRZEDROSTEK + "@KOLBRAT_SKROT@";
 
 // The types a file must come as, by its name's ending, for the page to use
-// it: a page sent as text would be shown as its source, a module sent so
-// would not run. The WebAssembly is read as bytes, the manifest as the
+// it: a page sent as text would be shown as its source, a module or a
+// style sent so would not be taken. The WebAssembly is read as bytes, the manifest as the
 // browser likes: their types do not matter.
 const SKRYPT = ["text/javascript", "application/javascript", "application/x-javascript", "text/ecmascript",
   "application/ecmascript"];
-const TYPY = { "": ["text/html"], ".html": ["text/html"], ".js": SKRYPT };
+const TYPY = { "": ["text/html"], ".html": ["text/html"], ".js": SKRYPT, ".css": ["text/css"] };
 // A download that stalls gives up, so that it does not hold the page's own
 // requests for the same file behind it; the next visit tries again.
 const LIMIT_MS = 20000;

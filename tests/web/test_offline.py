@@ -30,7 +30,7 @@ class JakoAplikacja(Aplikacja, TestStrony):
         (nazwa, pliki), = self.pamiec()
         self.assertTrue(nazwa.startswith("kolbrat " + self.serwer.adres + " "), nazwa)
         self.assertEqual(set(pliki), {self.serwer.adres + plik for plik in (
-            "", "index.html", "strona.js", "konsola.js", "cp852.js", "znaczniki.js", "widok.js", "edytor.js", "klawiatura.js", "offline.js",
+            "", "index.html", "style.css", "strona.js", "konsola.js", "cp852.js", "znaczniki.js", "widok.js", "edytor.js", "klawiatura.js", "offline.js",
             "manifest.webmanifest", "kolbrat.js", "kolbrat.wasm")})
         wyslane = [sciezka for sciezka, status, _ in self.serwer.zadania if status == 200]
         self.assertEqual(sorted(p for p in set(wyslane) if wyslane.count(p) > 1), [])

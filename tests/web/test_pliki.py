@@ -122,7 +122,7 @@ class PlikiStrony(unittest.TestCase):
         styl = re.search(r"<style>(.*?)</style>", strona, re.S).group(1)
         self.assertEqual(styl, zrodlo("web/style.css"))
         skrot = "'sha256-%s'" % base64.b64encode(hashlib.sha256(styl.encode()).digest()).decode()
-        self.assertIn("style-src %s;" % skrot, polityka)
+        self.assertIn("style-src 'self' %s;" % skrot, polityka)
         self.assertEqual(polityka_strony(strona), polityka)
 
     def test_kazdy_plik_tekstowy_i_wasm_ma_obok_ta_sama_tresc_w_gzip(self):

@@ -270,6 +270,32 @@ class PierwszyEkran(TestStrony):
         self.assertEqual(self.driver.execute_script("return document.getElementById('dziennik').children.length"), 1)
 
 
+class PolitykaGospodarza(TestStrony):
+    # A host's policy that allows no inline style at all.
+    SCISLA = ("default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self'; "
+              "object-src 'none'; base-uri 'none'; form-action 'none'")
+
+    def test_scisla_polityka_gospodarza_strona_z_wlasnym_stylem(self):
+        self.serwer.naglowki = {"Content-Security-Policy": self.SCISLA}
+        self.addCleanup(setattr, self.serwer, "naglowki", {})
+        self.otworz(na_ekranie(BANER + MENU))
+        czekaj(lambda: "monospace" in self.driver.execute_script(
+            "return getComputedStyle(document.getElementById('gra')).fontFamily"), "the page's style")
+        self.assertEqual(self.driver.execute_script(
+            "return getComputedStyle(document.getElementById('wpis')).opacity"), "0")
+        self.strona.pisz("6\r")
+        self.strona.ekran(na_ekranie(EKRAN + JAK_GRAC))
+        # The inline style's refusal, which the browser reports, is the case.
+        self.driver.get_log("browser")
+
+    def test_wlasna_polityka_strony_bez_pliku_stylu(self):
+        # Under the page's own policy the style written in applies, and no
+        # file of it is asked for.
+        self.otworz(na_ekranie(BANER + MENU))
+        self.assertNotIn("style.css", self.driver.execute_script(
+            "return performance.getEntriesByType('resource').map((e) => e.name).join(' ')"))
+
+
 class WRamcePortalu(TestStrony):
     """The page in a plain frame of another site's page, a portal's, whose
     search box has the focus."""
