@@ -10,17 +10,37 @@ const KRESKA = /^-{3,}$/;
 // none of those places: an invisible word joiner holds it to what follows.
 const LACZNIK = /-(?=\S)/g;
 
+// A number, or a range of them ("(1-10000)"), is never broken across two
+// lines, not even where a narrow view breaks a word that does not fit: a
+// line of the game's has it in an element of its own that does not wrap.
+// A player's line of thousands of digits is broken as any text is.
+const LICZBA = /\(?\d+(?:(?:-\u2060|\.)\d+)*\)?/g;
+const NAJDLUZSZY = 200;
+
 export function bezPodzialu(tekst) {
   return tekst.replace(LACZNIK, "-\u2060");
 }
 
-// The lines of an addition, the last without its line end: each a text
-// made by tekst(), a row of hyphens made by kreska() and followed by its
-// line end.
-export function wiersze(linie, tekst, kreska) {
+// The lines of an addition, the last without its line end: each texts
+// made by tekst() and numbers made by liczba(), a row of hyphens made by
+// kreska() and followed by its line end.
+export function wiersze(linie, tekst, kreska, liczba) {
   return linie.flatMap((linia, i) => {
-    if (i === linie.length - 1) return [tekst(bezPodzialu(linia))];
-    if (KRESKA.test(linia)) return [kreska(linia), tekst("\n")];
-    return [tekst(bezPodzialu(linia) + "\n")];
+    const koniec = i === linie.length - 1 ? "" : "\n";
+    if (koniec && KRESKA.test(linia)) return [kreska(linia), tekst("\n")];
+    return zLiczbami(bezPodzialu(linia) + koniec, tekst, liczba);
   });
+}
+
+function zLiczbami(linia, tekst, liczba) {
+  if (linia.length > NAJDLUZSZY) return [tekst(linia)];
+  const czesci = [];
+  let od = 0;
+  for (const dopasowanie of linia.matchAll(LICZBA)) {
+    if (dopasowanie.index > od) czesci.push(tekst(linia.slice(od, dopasowanie.index)));
+    czesci.push(liczba(dopasowanie[0]));
+    od = dopasowanie.index + dopasowanie[0].length;
+  }
+  if (od < linia.length || czesci.length === 0) czesci.push(tekst(linia.slice(od)));
+  return czesci;
 }

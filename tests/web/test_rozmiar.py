@@ -75,6 +75,26 @@ class Rozmiar(TestStrony):
             with self.subTest(nazwa):
                 self.assertGreaterEqual(b / a, 1.3, (a, b))
 
+    def test_liczby_nigdy_nie_dzielone_miedzy_wiersze(self):
+        # A 320 px screen with the browser's font at 24 px: the menu's words
+        # do not fit its lines and are broken, but never inside a number.
+        emuluj(self.driver, 320, 640, 2, dotyk=True)
+        rozdzielone = self.zmierzone("""
+            const rozdzielone = [];
+            const spacer = document.createTreeWalker(document.getElementById('dziennik'), NodeFilter.SHOW_TEXT);
+            while (spacer.nextNode()) {
+              const wezel = spacer.currentNode;
+              for (const liczba of wezel.data.matchAll(/\\d+/g)) {
+                const zakres = document.createRange();
+                zakres.setStart(wezel, liczba.index);
+                zakres.setEnd(wezel, liczba.index + liczba[0].length);
+                if (new Set([...zakres.getClientRects()].map((r) => Math.round(r.top))).size > 1)
+                  rozdzielone.push(liczba[0]);
+              }
+            }
+            return rozdzielone;""", 24)
+        self.assertEqual(rozdzielone, [])
+
     def zmierzone(self, skrypt, czcionka):
         self.driver.execute_cdp_cmd("Page.setFontSizes", {"fontSizes": {"standard": czcionka, "fixed": czcionka}})
         self.driver.execute_async_script("requestAnimationFrame(() => setTimeout(arguments[0]))")

@@ -13,14 +13,20 @@ from strona import KURSOR_W_WIDOKU, TestStrony, emuluj
 SLOWA_MENU = """
     const wynik = [];
     const tekst = [...document.querySelectorAll('#dziennik > div')].find((d) => d.textContent.includes('Wyjść'));
-    for (const wezel of tekst.childNodes) {
-      if (wezel.nodeType !== Node.TEXT_NODE) continue;
-      for (const slowo of wezel.data.matchAll(/\\S+/g)) {
-        const zakres = document.createRange();
-        zakres.setStart(wezel, slowo.index);
-        zakres.setEnd(wezel, slowo.index + slowo[0].length);
-        wynik.push([slowo[0].replaceAll('\\u2060', ''), new Set([...zakres.getClientRects()].map((r) => Math.round(r.top))).size]);
-      }
+    // Each character of the menu's text where it stands, across the text's
+    // nodes (a number is one of its own): a word is measured whole.
+    const miejsca = [];
+    const wezly = document.createTreeWalker(tekst, NodeFilter.SHOW_TEXT);
+    while (wezly.nextNode()) {
+      for (let i = 0; i < wezly.currentNode.data.length; i++) miejsca.push([wezly.currentNode, i]);
+    }
+    const calosc = tekst.textContent;
+    for (const slowo of calosc.matchAll(/\\S+/g)) {
+      const zakres = document.createRange();
+      zakres.setStart(...miejsca[slowo.index]);
+      const ostatni = miejsca[slowo.index + slowo[0].length - 1];
+      zakres.setEnd(ostatni[0], ostatni[1] + 1);
+      wynik.push([slowo[0].replaceAll('\\u2060', ''), new Set([...zakres.getClientRects()].map((r) => Math.round(r.top))).size]);
     }
     return wynik;"""
 
