@@ -117,6 +117,14 @@ window.kolbratStrona = (function () {
     const linia = document.getElementById("linia");
     if (linia) linia.textContent = wczesnaLinia;
   }
+  // What was typed or pasted before this script ran is in the input the
+  // page focused itself: it comes first.
+  const wpis = document.getElementById("wpis");
+  for (const znak of wpis.value) {
+    wczesne.push(znak);
+    echo(znak);
+  }
+  wpis.value = "";
   document.addEventListener("keydown", zachowajKlawisz, true);
 
   // For the page's tests and for accessibility tools, from the first paint

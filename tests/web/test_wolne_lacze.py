@@ -90,6 +90,23 @@ class WolneLacze(TestStrony):
         ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
         self.assertNotIn(self.driver.switch_to.active_element.get_attribute("id"), ("odswiez", "wpis"))
 
+    def test_wpisane_i_wklejone_zanim_ruszy_jakikolwiek_skrypt_dochodzi_do_gry(self):
+        # The page's first script late too: what is typed and pasted before
+        # any script has run is kept by the input the page focused itself,
+        # and reaches the game in order, shown once the first script runs.
+        self.serwer.opoznione = {"strona.js": 2, "edytor.js": 3, "kolbrat.wasm": 3}
+        self.addCleanup(setattr, self.serwer, "opoznione", {})
+        self.strona = Strona(self.driver, self.serwer.adres)
+        czekaj(lambda: self.driver.execute_script("return document.getElementById('dziennik').textContent")
+               .endswith("Wyjść\n"), "the first paint")
+        self.assertFalse(self.driver.execute_script("return 'kolbratStrona' in window"), "the first script ran too soon")
+        self.strona.pisz("7")
+        self.strona.wklej("2")
+        czekaj(lambda: self.driver.execute_script("return 'kolbratStrona' in window"), "the first script")
+        self.strona.ekran(na_ekranie(BANER + MENU + "72"))
+        self.strona.pisz(Keys.BACKSPACE, Keys.BACKSPACE, "1\r")
+        self.strona.ekran(na_ekranie(otwarcie(1, 100)))
+
     def test_klawisze_wpisane_od_razu_widac_i_dochodza_do_gry(self):
         # The page's modules and the game's code late: the keys come before
         # any of the game's scripts has run, and are echoed after the menu
