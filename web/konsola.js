@@ -93,6 +93,7 @@ window.Module = {
       console.error("Kolbrat: " + powod);
       if (powod instanceof WebAssembly.CompileError || powod instanceof WebAssembly.LinkError)
         strona.blad(wolnoWasm() ? strona.BEZ_WASM : strona.ZABRONIONA, false);
+      else if (powod instanceof ObcyWasm) strona.obcyPlik("kolbrat.wasm");
       else strona.brakPliku("kolbrat.wasm");
     });
     return {};
@@ -106,20 +107,29 @@ window.Module = {
 };
 
 // The preload's fetch, which carries no digest of its own (the engines
-// ignore one there), checked against the release's, which the page names,
-// where the browser can (a secure context's crypto.subtle).
+// ignore one there), checked against the release's, which the page names;
+// one that is not asked for once more, past every cache, before the page
+// gives up.
 async function wczytajWasm(wymiana) {
-  const odpowiedz = await fetch("kolbrat.wasm", { credentials: "same-origin" });
-  if (!odpowiedz.ok) throw new Error("kolbrat.wasm: " + odpowiedz.status);
-  const bajty = await odpowiedz.arrayBuffer();
-  if (window.crypto.subtle && await skrot(bajty) !== document.querySelector('meta[name="kolbrat-wasm"]').content)
-    throw new Error("kolbrat.wasm: not this release's");
+  const swoj = document.querySelector('meta[name="kolbrat-wasm"]').content;
+  let bajty = await pobierzWasm("default");
+  if (await strona.skrot(bajty) !== swoj) {
+    bajty = await pobierzWasm("reload");
+    if (await strona.skrot(bajty) !== swoj) throw new ObcyWasm();
+  }
   return WebAssembly.instantiate(bajty, wymiana);
 }
 
-async function skrot(bajty) {
-  const cyfry = new Uint8Array(await window.crypto.subtle.digest("SHA-256", bajty));
-  return "sha256-" + btoa(String.fromCharCode(...cyfry));
+async function pobierzWasm(pamiec) {
+  const odpowiedz = await fetch("kolbrat.wasm", { credentials: "same-origin", cache: pamiec });
+  if (!odpowiedz.ok) throw new Error("kolbrat.wasm: " + odpowiedz.status);
+  return odpowiedz.arrayBuffer();
+}
+
+class ObcyWasm extends Error {
+  constructor() {
+    super("kolbrat.wasm: not this release's");
+  }
 }
 
 // Whether the page may compile WebAssembly at all: a security policy

@@ -33,6 +33,11 @@ window.kolbratStrona = (function () {
     // browser's translation may have replaced.
     zacznij() {
       this.zaczeta = true;
+      try {
+        sessionStorage.removeItem(PONOWNIE);
+      } catch {
+        // Without storage, the page never loaded itself again.
+      }
       if (this.wiescTeraz === this.WCZYTUJE) this.wiesc(null);
     },
     // The reason in place of the game, with the key that loads the page
@@ -56,8 +61,22 @@ window.kolbratStrona = (function () {
       document.getElementById("wiesc").hidden = tekst === null;
     },
     brakPliku(adres) {
-      this.blad("Nie udało się wczytać gry (plik " + adres.split("/").pop().split("?")[0] +
+      this.blad("Nie udało się wczytać gry (plik " + nazwaPliku(adres) +
         " nie dotarł albo jest uszkodzony). Sprawdź połączenie z siecią i odśwież stronę.");
+    },
+    // A file that came, but is not the one this page was made with (cut
+    // short, another release's, a host's page): the server's doing, not the
+    // line's, as while a new release is being put up.
+    obcyPlik(adres) {
+      this.blad("Plik " + nazwaPliku(adres) + " na serwerze nie jest tym, z którym wydano tę stronę " +
+        "(może właśnie trwa wgrywanie nowej wersji gry). Odśwież stronę za chwilę.");
+    },
+    // The digest of bytes as Subresource Integrity writes it, by the
+    // browser's own crypto.subtle where it has one.
+    async skrot(bajty) {
+      const cyfry = window.crypto?.subtle
+        ? new Uint8Array(await window.crypto.subtle.digest("SHA-256", bajty)) : sha256(new Uint8Array(bajty));
+      return "sha256-" + btoa(String.fromCharCode(...cyfry));
     },
     // Whether the game's code has begun to load its WebAssembly: by the
     // page's load event, a kolbrat.js that ran has.
@@ -92,6 +111,83 @@ window.kolbratStrona = (function () {
       return rzedy;
     },
   };
+
+  // SHA-256 of bytes, where the browser gives no crypto.subtle (plain HTTP
+  // off localhost): its constants are the fractions of the first primes'
+  // square and cube roots, as the standard defines them.
+  function sha256(bajty) {
+    const pierwsze = [];
+    for (let n = 2; pierwsze.length < 64; n++) if (pierwsze.every((p) => n % p !== 0)) pierwsze.push(n);
+    const ulamek = (x) => ((x - Math.floor(x)) * 2 ** 32) >>> 0;
+    const K = pierwsze.map((p) => ulamek(Math.cbrt(p)));
+    const H = pierwsze.slice(0, 8).map((p) => ulamek(Math.sqrt(p)));
+    const dlugosc = bajty.length;
+    const bloki = new Uint8Array(Math.ceil((dlugosc + 9) / 64) * 64);
+    bloki.set(bajty);
+    bloki[dlugosc] = 0x80;
+    const widok = new DataView(bloki.buffer);
+    widok.setUint32(bloki.length - 8, Math.floor(dlugosc / 2 ** 29));
+    widok.setUint32(bloki.length - 4, (dlugosc * 8) >>> 0);
+    const w = new Uint32Array(64);
+    const obrot = (x, n) => (x >>> n) | (x << (32 - n));
+    for (let blok = 0; blok < bloki.length; blok += 64) {
+      for (let i = 0; i < 16; i++) w[i] = widok.getUint32(blok + 4 * i);
+      for (let i = 16; i < 64; i++) {
+        const s0 = obrot(w[i - 15], 7) ^ obrot(w[i - 15], 18) ^ (w[i - 15] >>> 3);
+        const s1 = obrot(w[i - 2], 17) ^ obrot(w[i - 2], 19) ^ (w[i - 2] >>> 10);
+        w[i] = (w[i - 16] + s0 + w[i - 7] + s1) >>> 0;
+      }
+      let [a, b, c, d, e, f, g, h] = H;
+      for (let i = 0; i < 64; i++) {
+        const t1 = (h + (obrot(e, 6) ^ obrot(e, 11) ^ obrot(e, 25)) + ((e & f) ^ (~e & g)) + K[i] + w[i]) >>> 0;
+        const t2 = ((obrot(a, 2) ^ obrot(a, 13) ^ obrot(a, 22)) + ((a & b) ^ (a & c) ^ (b & c))) >>> 0;
+        [h, g, f, e, d, c, b, a] = [g, f, e, (d + t1) >>> 0, c, b, a, (t1 + t2) >>> 0];
+      }
+      [a, b, c, d, e, f, g, h].forEach((x, i) => { H[i] = (H[i] + x) >>> 0; });
+    }
+    const wynik = new Uint8Array(32);
+    H.forEach((x, i) => new DataView(wynik.buffer).setUint32(4 * i, x));
+    return wynik;
+  }
+
+  function nazwaPliku(adres) {
+    return adres.split("/").pop().split("?")[0];
+  }
+
+  // A script of the page that did not load, and for the game's module each
+  // module it takes, are asked for once more, past every cache, and the
+  // first that fails is told by what came: nothing (the line, or no such
+  // file) or another file. All of them their own, the browser's cache now
+  // has them, and the page loads itself again, once.
+  let sprawdzane = 0;
+  async function sprawdzSkrypt(skrypt) {
+    sprawdzane++;
+    const pliki = [[skrypt.src, skrypt.integrity]];
+    if (skrypt.type === "module") {
+      for (const modul of document.querySelectorAll('link[rel="modulepreload"]'))
+        pliki.push([modul.href, modul.integrity]);
+    }
+    for (const [adres, skrot] of pliki) {
+      const odpowiedz = await fetch(adres, { cache: "reload" }).catch(() => null);
+      if (!odpowiedz?.ok) return strona.brakPliku(adres);
+      if (await strona.skrot(await odpowiedz.arrayBuffer()) !== skrot) return strona.obcyPlik(adres);
+    }
+    if (ponownie()) window.location.reload();
+    else strona.brakPliku(skrypt.src);
+  }
+
+  // Whether the page may load itself again for a file fetched anew: once,
+  // until the game starts.
+  function ponownie() {
+    try {
+      if (sessionStorage.getItem(PONOWNIE) !== null) return false;
+      sessionStorage.setItem(PONOWNIE, "1");
+      return true;
+    } catch {
+      return false;
+    }
+  }
+  const PONOWNIE = "kolbrat: wczytana ponownie";
 
   // Until the game's scripts run, a key typed anywhere is kept: a
   // character, Enter or Backspace, as the line editor takes them. The
@@ -143,7 +239,7 @@ window.kolbratStrona = (function () {
   // syntax error); once the game has started, any failure of the page's
   // own code.
   window.addEventListener("error", (zdarzenie) => {
-    if (zdarzenie.target instanceof HTMLScriptElement) strona.brakPliku(zdarzenie.target.src);
+    if (zdarzenie.target instanceof HTMLScriptElement) sprawdzSkrypt(zdarzenie.target);
     else if (!(zdarzenie instanceof ErrorEvent)) return;
     else if (strona.zaczeta) strona.blad(strona.PRZERWANA);
     else if (zdarzenie.filename) strona.brakPliku(zdarzenie.filename);
@@ -155,7 +251,7 @@ window.kolbratStrona = (function () {
   // asked for its WebAssembly did not run (an empty file, say). How long
   // the WebAssembly takes to come is the line's matter, never a failure.
   window.addEventListener("load", () => {
-    if (!strona.wasmProszony) strona.blad(strona.NIE_RUSZYLA);
+    if (!strona.wasmProszony && sprawdzane === 0) strona.blad(strona.NIE_RUSZYLA);
   });
   // A file that is slow to come, or that the server takes and never sends:
   // from here, a game not started in 8 seconds is said to be still loading.

@@ -23,7 +23,7 @@ const TYPY = { "": ["text/html"], ".html": ["text/html"], ".js": SKRYPT, ".css":
 const LIMIT_MS = 20000;
 
 function dobryTyp(plik, odpowiedz) {
-  const typy = TYPY[/\.[a-z]+$/.exec(plik)?.[0] ?? ""];
+  const typy = TYPY[/\.[a-z]+$/.exec(plik.split("?")[0])?.[0] ?? ""];
   const typ = (odpowiedz.headers.get("Content-Type") ?? "").split(";")[0].trim().toLowerCase();
   return !typy || typy.includes(typ);
 }
@@ -71,12 +71,14 @@ self.addEventListener("activate", (zdarzenie) => {
 
 // From the copy first. What the browser asks for beyond the game's files
 // (the icons, when it shows or installs the app) is kept as it comes;
-// without a network, the browser's own copy of it will do.
+// without a network, the browser's own copy of it will do. A file is known
+// by its whole address, its release's tag among it; the page by its path
+// alone, whatever a link added to it.
 self.addEventListener("fetch", (zdarzenie) => {
   const zadanie = zdarzenie.request;
   if (zadanie.method !== "GET" || !zadanie.url.startsWith(self.registration.scope)) return;
   zdarzenie.respondWith(caches.open(PAMIEC).then(async (pamiec) => {
-    const kopia = await pamiec.match(zadanie, { ignoreSearch: true });
+    const kopia = await pamiec.match(zadanie, { ignoreSearch: zadanie.mode === "navigate" });
     if (kopia) return kopia;
     const odpowiedz = await fetch(zadanie)
       .catch(() => fetch(zadanie.url, { cache: "only-if-cached", mode: "same-origin" }));

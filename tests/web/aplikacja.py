@@ -84,11 +84,12 @@ class Aplikacja:
             self.strona.pisz("6\r")
             self.strona.ekran(na_ekranie(EKRAN + JAK_GRAC))
             self.assertTrue(self.driver.execute_script("return document.getElementById('blad').hidden"))
-            # An address with a query string, as a host's cache buster has it.
-            self.assertEqual(self.driver.execute_script(
-                "return (async () => [(await fetch('kolbrat.js?v=2')).ok,"
-                " (await (await fetch('kolbrat.js?v=2')).text()) === (await (await fetch('kolbrat.js')).text())])()"),
-                [True, True])
+            # A file by its release's address, as the page names it, and the
+            # page by its path alone, whatever a link added to it.
+            self.assertTrue(self.driver.execute_script(
+                "return (async () => (await fetch(document.querySelector('script[src^=\"kolbrat.js\"]').src)).ok)()"))
+            self.strona = Strona(self.driver, self.serwer.adres + "?z=odnosnika")
+            self.strona.ekran(START)
 
     def test_nowa_wersja_widac_juz_przy_pierwszej_wizycie_po_niej(self):
         self.otworz(START)

@@ -28,7 +28,8 @@ class Firefox:
     """Headless Firefox of a fresh profile, over a BiDi WebSocket; what the
     page logs as a warning or an error is kept in dziennik."""
 
-    def __init__(self):
+    def __init__(self, preferencje=()):
+        """preferencje: more of Firefox's own settings, as (name, value)."""
         self.profil = tempfile.mkdtemp(prefix="kolbrat-firefox-")
         # Nothing of the browser's own may call out of this closed machine.
         with open(os.path.join(self.profil, "user.js"), "w", encoding="utf-8") as plik:
@@ -36,7 +37,7 @@ class Firefox:
                                    ("network.captive-portal-service.enabled", False),
                                    ("network.connectivity-service.enabled", False),
                                    ("browser.safebrowsing.update.enabled", False),
-                                   ("extensions.getAddons.cache.enabled", False)):
+                                   ("extensions.getAddons.cache.enabled", False), *preferencje):
                 plik.write("user_pref(%s, %s);\n" % (json.dumps(nazwa), json.dumps(wartosc)))
         self.proces = subprocess.Popen(
             [os.environ.get("FIREFOX") or shutil.which("firefox-esr") or shutil.which("firefox") or "firefox",
@@ -88,6 +89,9 @@ class Firefox:
 
     def get(self, adres):
         self.polecenie("browsingContext.navigate", context=self.kontekst, url=adres, wait="complete")
+
+    def refresh(self):
+        self.polecenie("browsingContext.reload", context=self.kontekst, wait="complete")
 
     def execute_script(self, skrypt, *argumenty):
         wynik = self.polecenie("script.callFunction", functionDeclaration="async function () {%s}" % skrypt,

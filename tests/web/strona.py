@@ -268,10 +268,11 @@ def wydanie(zmiany):
     return katalog
 
 
-def przegladarka(ladowanie="normal", niepewny=False):
+def przegladarka(ladowanie="normal", niepewny=False, nazwa=None):
     """Headless Chromium with its console's messages kept for the test;
     with ladowanie "none", its driver waits for no page to load; with
-    niepewny, it takes a certificate that no authority signed."""
+    niepewny, it takes a certificate that no authority signed; with nazwa,
+    that host name is 127.0.0.1's, as a host's own name would be."""
     opcje = webdriver.ChromeOptions()
     opcje.page_load_strategy = ladowanie
     opcje.binary_location = os.environ.get("CHROMIUM") or shutil.which("chromium") or "/usr/bin/chromium"
@@ -285,6 +286,8 @@ def przegladarka(ladowanie="normal", niepewny=False):
         opcje.add_argument("--no-sandbox")
     if niepewny:
         opcje.add_argument("--ignore-certificate-errors")
+    if nazwa:
+        opcje.add_argument("--host-resolver-rules=MAP %s 127.0.0.1" % nazwa)
     opcje.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     sterownik = os.environ.get("CHROMEDRIVER") or shutil.which("chromedriver") or "/usr/bin/chromedriver"
     driver = webdriver.Chrome(service=Service(sterownik), options=opcje)
@@ -454,7 +457,11 @@ class TestStrony(unittest.TestCase):
         self.sprawdz_konsole()
         adresy = self.driver.execute_script(
             "return performance.getEntriesByType('resource').map(e => e.name).concat([location.href])")
-        self.assertEqual([a for a in adresy if not a.startswith(self.serwer.adres)], [])
+        self.assertEqual([a for a in adresy if not a.startswith(self.adres())], [])
+
+    def adres(self):
+        """The page's address, from which alone it loads everything."""
+        return self.serwer.adres
 
     def sprawdz_konsole(self):
         bledy = [wpis for wpis in self.driver.get_log("browser") if wpis["level"] in ("SEVERE", "WARNING")]

@@ -18,6 +18,9 @@ from strona import NGINX_STRONY, Strona, TestStrony, emuluj, przegladarka, wydan
 
 NIE_DOTARL = ("Nie udało się wczytać gry (plik %s nie dotarł albo jest uszkodzony). "
               "Sprawdź połączenie z siecią i odśwież stronę.")
+# A file that came, but is not the release's: no word of the network.
+OBCY = ("Plik %s na serwerze nie jest tym, z którym wydano tę stronę "
+        "(może właśnie trwa wgrywanie nowej wersji gry). Odśwież stronę za chwilę.")
 BEZ_WASM = ("Ta przeglądarka nie obsługuje WebAssembly, bez którego gra nie działa. "
             "Otwórz stronę w nowszej przeglądarce.")
 NIE_RUSZYLA = "Gra nie uruchomiła się. Odśwież stronę, by spróbować jeszcze raz."
@@ -123,16 +126,17 @@ class BezGry(TestStrony):
             kolbrat_js = plik.read()
         with open(self.serwer.katalog + "/kolbrat.wasm", "rb") as plik:
             wasm = plik.read()
-        przypadki = [("%s missing" % plik, {plik}, {}, NIE_DOTARL % ("konsola.js" if plik != "kolbrat.js" else plik))
+        # Each named by the file that failed; one that came but is not the
+        # release's is never put down to the network.
+        przypadki = [("%s missing" % plik, {plik}, {}, NIE_DOTARL % plik)
                      for plik in ("konsola.js", "widok.js", "kolbrat.js")]
-        przypadki += [("%s an HTML page" % plik, set(), {plik: STRONA_HOSTA},
-                       NIE_DOTARL % ("konsola.js" if plik != "kolbrat.js" else plik)) for plik in SKRYPTY]
+        przypadki += [("%s an HTML page" % plik, set(), {plik: STRONA_HOSTA}, OBCY % plik) for plik in SKRYPTY]
         przypadki += [
             ("kolbrat.wasm missing", {"kolbrat.wasm"}, {}, NIE_DOTARL % "kolbrat.wasm"),
-            ("kolbrat.wasm an HTML page", set(), {"kolbrat.wasm": STRONA_HOSTA}, NIE_DOTARL % "kolbrat.wasm"),
-            ("kolbrat.wasm cut short", set(), {"kolbrat.wasm": wasm[:len(wasm) // 2]}, NIE_DOTARL % "kolbrat.wasm"),
-            ("kolbrat.js cut short", set(), {"kolbrat.js": kolbrat_js[:len(kolbrat_js) // 2]}, NIE_DOTARL % "kolbrat.js"),
-            ("kolbrat.js empty", set(), {"kolbrat.js": b"\n"}, NIE_DOTARL % "kolbrat.js"),
+            ("kolbrat.wasm an HTML page", set(), {"kolbrat.wasm": STRONA_HOSTA}, OBCY % "kolbrat.wasm"),
+            ("kolbrat.wasm cut short", set(), {"kolbrat.wasm": wasm[:len(wasm) // 2]}, OBCY % "kolbrat.wasm"),
+            ("kolbrat.js cut short", set(), {"kolbrat.js": kolbrat_js[:len(kolbrat_js) // 2]}, OBCY % "kolbrat.js"),
+            ("kolbrat.js empty", set(), {"kolbrat.js": b"\n"}, OBCY % "kolbrat.js"),
         ]
         for nazwa, brakujace, zamiast, komunikat in przypadki:
             with self.subTest(nazwa):

@@ -13,8 +13,8 @@ from strona import TestStrony, czekaj
 # What a host answers for a file it does not have, with its own status 200.
 STRONA_HOSTA = (b"<!DOCTYPE html><html lang=\"en\"><head><title>Not found</title></head>"
                 b"<body><h1>Nothing here</h1></body></html>", "text/html; charset=utf-8")
-NIE_DOTARL = ("Nie udało się wczytać gry (plik kolbrat.wasm nie dotarł albo jest uszkodzony). "
-              "Sprawdź połączenie z siecią i odśwież stronę.")
+OBCY_WASM = ("Plik kolbrat.wasm na serwerze nie jest tym, z którym wydano tę stronę "
+             "(może właśnie trwa wgrywanie nowej wersji gry). Odśwież stronę za chwilę.")
 PO_INSTALACJI = """return (async () => {
     const r = await navigator.serviceWorker.getRegistration();
     return r !== undefined && r.installing === null && r.waiting === null; })()"""
@@ -29,7 +29,10 @@ class JakoAplikacja(Aplikacja, TestStrony):
         # of the icons, which it keeps only once the browser asks for them.
         (nazwa, pliki), = self.pamiec()
         self.assertTrue(nazwa.startswith("kolbrat " + self.serwer.adres + " "), nazwa)
-        self.assertEqual(set(pliki), {self.serwer.adres + plik for plik in (
+        # Every file but the page and the manifest named for its release.
+        self.assertEqual([p for p in pliki if "?v=" not in p],
+                         [self.serwer.adres + p for p in ("", "index.html", "manifest.webmanifest")])
+        self.assertEqual({p.split("?")[0] for p in pliki}, {self.serwer.adres + plik for plik in (
             "", "index.html", "style.css", "strona.js", "konsola.js", "cp852.js", "znaczniki.js", "widok.js", "edytor.js", "klawiatura.js", "offline.js",
             "manifest.webmanifest", "kolbrat.js", "kolbrat.wasm")})
         wyslane = [sciezka for sciezka, status, _ in self.serwer.zadania if status == 200]
@@ -137,7 +140,7 @@ class JakoAplikacja(Aplikacja, TestStrony):
         self.zepsuj(self.serwer.katalog, {"kolbrat.wasm": wasm[:len(wasm) // 2]})
         self.otworz()
         self.assertEqual(self.strona.czekaj_az(
-            "const b = document.getElementById('blad'); return !b.hidden && b.firstChild.textContent"), NIE_DOTARL)
+            "const b = document.getElementById('blad'); return !b.hidden && b.firstChild.textContent"), OBCY_WASM)
         self.strona.czekaj_az(PO_INSTALACJI)
         self.assertEqual(self.pamiec(), [])
         # The server mended, a normal reload plays.

@@ -90,14 +90,25 @@ class ZrodlaStrony(unittest.TestCase):
                 with open(os.path.join(katalog, nazwa), "rb") as plik:
                     return "sha256-" + base64.b64encode(hashlib.sha256(plik.read()).digest()).decode()
 
-            pierwsza, lista = pamiec(gra_js="a", gra_wasm="b", ikona_png="c")
+            def tresc(nazwa):
+                with open(os.path.join(katalog, nazwa), encoding="utf-8") as plik:
+                    return plik.read()
+
+            # Every file named for its release, by a tag that the same files
+            # give again, in the page, in the page's scripts and in the
+            # worker's list; sealed again, a script keeps one tag.
+            pierwsza, lista = pamiec(gra_js='fetch("gra.wasm")', gra_wasm="b", ikona_png="c")
+            znacznik = re.search(r'"gra\.wasm\?v=([0-9a-f]{16})"', tresc("gra.js")).group(1)
+            self.assertEqual(tresc("gra.js"), 'fetch("gra.wasm?v=%s")' % znacznik)
             self.assertEqual(lista, {"./": sri("index.html"), "index.html": sri("index.html"),
-                                     "gra.js": sri("gra.js"), "gra.wasm": sri("gra.wasm")})
-            with open(os.path.join(katalog, "index.html"), encoding="utf-8") as plik:
-                self.assertEqual(plik.read(), '<script src="gra.js" integrity="%s"></script>\n' % sri("gra.js"))
-            self.assertEqual(pamiec()[0], pierwsza)
+                                     "gra.js?v=" + znacznik: sri("gra.js"), "gra.wasm?v=" + znacznik: sri("gra.wasm")})
+            self.assertEqual(tresc("index.html"),
+                             '<script src="gra.js?v=%s" integrity="%s"></script>\n' % (znacznik, sri("gra.js")))
+            self.assertEqual(pamiec(), (pierwsza, lista))
+            self.assertNotEqual(pamiec(gra_wasm="B")[1], lista)
+            self.assertEqual(pamiec(gra_wasm="b")[0], pierwsza)
             self.assertNotEqual(pamiec(ikona_png="C")[0], pierwsza)
-            self.assertNotEqual(pamiec(ikona_png="c", gra_js="a ")[0], pierwsza)
+            self.assertNotEqual(pamiec(ikona_png="c", gra_js='fetch("gra.wasm") ')[0], pierwsza)
             # A page that loads a file the release does not list.
             wynik = pieczec('<script src="inna.js" integrity="@inna.js@"></script>\n')
             self.assertNotEqual(wynik.returncode, 0)
