@@ -6,16 +6,17 @@ copies and ETags as a compressing host serves them:
 - the bytes of a first visit, the page alone (until its menu is up and it
   has loaded) and with the service worker's fetches (goals: at most
   100 KiB and 200 KiB), as the server counts the bodies it sent;
-- how soon the menu is on screen, from asking for the page, fresh from the
-  server each time: on the loopback and on an emulated slow 4G line with
-  the CPU four times slower, as Lighthouse's mobile profile has them (goal:
-  under 1 s), beside the limit, a static page of the menu's text, the page
-  without its preloads, and the game ready for the first key (its first
-  read), the four loaded in turn ten times: the medians, and of the ratios
-  to the static page their median and spread (goal: at most 2 times,
-  aiming at 1.4); the same, the page and the static one, from Debian's
-  nginx speaking HTTP/2 with the build's nginx.conf (KOLBRAT_NGINX), when
-  it is installed;
+- how soon the menu is on screen, the page's first paint as the browser
+  times it from asking for the page, fresh from the server each time: on
+  the loopback and on an emulated slow 4G line with the CPU four times
+  slower, as Lighthouse's mobile profile has them (goal: under 1 s),
+  beside the limit, a static page of the menu's text, the page without its
+  preloads, and the game ready for the first key (its first read), the
+  four loaded in turn ten times: the medians, and of the ratios to the
+  static page their median and spread (goal: at most 1.4 times); the page
+  and the static one at 400 kbit/s (goal: at most 2 times), and from
+  Debian's nginx speaking HTTP/2 with the build's nginx.conf
+  (KOLBRAT_NGINX), when it is installed (goal: at most 1.4 times);
 - a paste of 1,000 and of 16,000 guesses in a round, answered (goal: at
   most 24 times as long for 16 times the lines);
 - Lighthouse's four scores for mobile (goals: performance 98 or more,
@@ -45,6 +46,11 @@ LIGHTHOUSE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lighthous
 GOTOWA = "return window.kolbrat?.ready === true"
 # Lighthouse's own slow 4G: 150 ms round trips, 1.6 Mbit/s down, 750 kbit/s up.
 WOLNE_4G = {"offline": False, "latency": 150, "downloadThroughput": 1.6e6 / 8, "uploadThroughput": 750e3 / 8}
+# A slower line still: 400 kbit/s each way, the same round trips.
+WOLNE_400 = {"offline": False, "latency": 150, "downloadThroughput": 400e3 / 8, "uploadThroughput": 400e3 / 8}
+# When the page's first text was painted, in ms from asking for it: for the
+# game's page and the static page alike, their menu.
+PIERWSZY_OBRAZ = "return performance.getEntriesByName('first-contentful-paint')[0]?.startTime ?? null"
 
 
 def rozmiar(katalog):
@@ -74,12 +80,13 @@ def pierwsza_wizyta(adres, serwer):
 
 def w_kolejce(driver, strony, siec=None, procesor=1):
     """Ten rounds of fresh loads of the pages given (an address, and the
-    page's script that says its menu is up, or None for the game's screen),
-    each round loading every page in turn, so that a drift of the machine
-    falls on all alike: each page's ten times to its menu, in ms, on the
-    network given and with the CPU slowed down procesor times. The driver
-    waits for no page to load (przegladarka("none")): the menu is on screen
-    before the load event, which waits for the game's files."""
+    page's script that says it is ready, or None for its first paint, the
+    menu, as the browser times it), each round loading every page in turn,
+    so that a drift of the machine falls on all alike: each page's ten
+    times, in ms, on the network given and with the CPU slowed down
+    procesor times. The driver waits for no page to load
+    (przegladarka("none")): the menu is on screen before the load event,
+    which waits for the game's files."""
     driver.execute_cdp_cmd("Network.enable", {})
     driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
     driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
@@ -94,9 +101,9 @@ def w_kolejce(driver, strony, siec=None, procesor=1):
             strona = Strona(driver, adres)
             if gotowa:
                 strona.czekaj_az(gotowa, limit=30)
+                czasy_strony.append((time.monotonic() - strona.poczatek) * 1000)
             else:
-                strona.ekran(na_ekranie(BANER + MENU), limit=30)
-            czasy_strony.append((time.monotonic() - strona.poczatek) * 1000)
+                czasy_strony.append(strona.czekaj_az(PIERWSZY_OBRAZ, limit=30))
     return czasy
 
 
@@ -106,11 +113,11 @@ def iloraz(a, b):
     return statistics.median(ilorazy), min(ilorazy), max(ilorazy)
 
 
-def razy(gra, dolna):
+def razy(gra, dolna, cel=1.4):
     """The game's times against the static page's, against the goal."""
     sredni, najmniej, najwiecej = iloraz(gra, dolna)
-    return "%.2f (%.2f-%.2f) times it (goal at most 2, aiming at 1.4)%s" % (
-        sredni, najmniej, najwiecej, "" if sredni <= 2 else ": PAST ITS GOAL")
+    return "%.2f (%.2f-%.2f) times it (goal at most %g)%s" % (
+        sredni, najmniej, najwiecej, cel, "" if sredni <= cel else ": PAST ITS GOAL")
 
 
 def granica():
@@ -119,8 +126,7 @@ def granica():
     strona = ("<!DOCTYPE html><html lang=\"pl\"><head><meta charset=\"utf-8\"><title>Kolbrat</title>"
               "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"></head>"
               "<body><pre>%s</pre></body></html>" % html.escape(BANER + MENU))
-    return ((strona.encode(), "text/html; charset=utf-8"),
-            "return document.body !== null && document.body.textContent.includes('Wyjść')")
+    return (strona.encode(), "text/html; charset=utf-8")
 
 
 def bez_preloadow(katalog):
@@ -143,7 +149,7 @@ def wklejone(driver, adres, ile):
     return time.monotonic() - poczatek
 
 
-def przez_http2(katalog, statyczna, gotowa):
+def przez_http2(katalog, statyczna):
     """The game's and the static page's times to their menus, in turn, from
     nginx speaking HTTP/2, on slow 4G with the CPU four times slower; None
     without nginx."""
@@ -156,7 +162,7 @@ def przez_http2(katalog, statyczna, gotowa):
         serwer = Nginx(kopia, http2=True)
         driver = przegladarka("none", niepewny=True)
         try:
-            return w_kolejce(driver, [(serwer.adres, None), (serwer.adres + "granica.html", gotowa)], WOLNE_4G, 4)
+            return w_kolejce(driver, [(serwer.adres, None), (serwer.adres + "granica.html", None)], WOLNE_4G, 4)
         finally:
             driver.quit()
             shutil.rmtree(driver.profil, ignore_errors=True)
@@ -193,11 +199,13 @@ def main(katalog):
         try:
             petla, = w_kolejce(driver, [(serwer.adres, None)])
             print("menu on screen after %.0f ms on the loopback (median of 10)" % statistics.median(petla))
-            statyczna, gotowa = granica()
+            statyczna = granica()
             serwer.zamiast = {"granica.html": statyczna, "bez-preloadow.html": bez_preloadow(katalog)}
             gra, dolna, przed, gotowosc = w_kolejce(
-                driver, [(serwer.adres, None), (serwer.adres + "granica.html", gotowa),
+                driver, [(serwer.adres, None), (serwer.adres + "granica.html", None),
                          (serwer.adres + "bez-preloadow.html", None), (serwer.adres, GOTOWA)], WOLNE_4G, 4)
+            gra_400, dolna_400 = w_kolejce(driver, [(serwer.adres, None), (serwer.adres + "granica.html", None)],
+                                           WOLNE_400, 4)
             serwer.zamiast = {}
             print("menu on screen after %.0f ms on slow 4G with the CPU 4 times slower (median of 10; goal under"
                   " 1000 ms)%s" % (statistics.median(gra), "" if statistics.median(gra) < 1000 else ": PAST ITS GOAL"))
@@ -205,7 +213,9 @@ def main(katalog):
                   " %s, and %.2f (%.2f-%.2f) times without its preloads (%.0f ms)" % (
                       statistics.median(dolna), razy(gra, dolna), *iloraz(przed, dolna), statistics.median(przed)))
             print("  the game ready for the first key after %.0f ms" % statistics.median(gotowosc))
-            http2 = przez_http2(katalog, statyczna, gotowa)
+            print("  at 400 kbit/s with the CPU 4 times slower: the menu after %.0f ms, the static page %.0f ms: %s" % (
+                statistics.median(gra_400), statistics.median(dolna_400), razy(gra_400, dolna_400, 2)))
+            http2 = przez_http2(katalog, statyczna)
             if http2:
                 print("  from nginx over HTTP/2: the menu after %.0f ms, the static page %.0f ms: %s" % (
                     statistics.median(http2[0]), statistics.median(http2[1]), razy(*http2)))
