@@ -18,6 +18,7 @@ const HTML = { "&": "&amp;", "<": "&lt;", ">": "&gt;", "\u00a0": "&nbsp;" };
 const tekst = (t) => t.replace(/[&<>\u00a0]/g, (znak) => HTML[znak]);
 const kreska = (t) => '<span aria-hidden="true" class="kreska">' + tekst(t) + "</span>";
 const liczba = (t) => '<span class="liczba">' + tekst(t) + "</span>";
+const dlugi = (t) => '<span class="dlugi">' + tekst(t) + "</span>";
 
 // The page's first screen is the view's first addition, with the cursor
 // on the line after it, where the page has it: a screen that waits on its
@@ -28,7 +29,7 @@ function wypisz(napisane) {
     console.error("pierwszy_ekran.mjs: the game's first screen waits on its last line: %j", napisane);
     process.exit(1);
   }
-  process.stdout.write(wiersze(linie, tekst, kreska, liczba).join(""));
+  process.stdout.write(wiersze(linie, tekst, kreska, liczba, dlugi).join(""));
   process.exit(0);
 }
 

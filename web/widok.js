@@ -99,7 +99,7 @@ export function pokaz() {
 // The addition in the log, made of its lines; the first screen the page
 // came with in its place if it is the same. Returns the addition shown.
 function dolacz(dodane, czesci) {
-  dodane.append(...linieDodania(czesci, (tekst) => tekst, kreska, liczba));
+  dodane.append(...linieDodania(czesci, (tekst) => tekst, kreska, liczba, dlugi));
   const pierwszy = zastany;
   zastany = null;
   if (pierwszy && tenSam(pierwszy, dodane)) return pierwszy;
@@ -234,6 +234,13 @@ function wElemencie(zakres, element) {
 // selects it.
 export function zaznaczWszystko() {
   window.getSelection().selectAllChildren(gra);
+}
+
+function dlugi(tekst) {
+  const element = document.createElement("span");
+  element.className = "dlugi";
+  element.textContent = tekst;
+  return element;
 }
 
 function liczba(tekst) {

@@ -23,11 +23,16 @@ export function bezPodzialu(tekst) {
 
 // The lines of an addition, the last without its line end: each texts
 // made by tekst() and numbers made by liczba(), a row of hyphens made by
-// kreska() and followed by its line end.
-export function wiersze(linie, tekst, kreska, liczba) {
+// kreska() and followed by its line end, and a line longer than any of the
+// game's (a pasted one) made by dlugi(), with its line end. A long line is
+// a block of its own, laid out once: in the same flow as the line being
+// typed, an engine would lay all of it out again at every key (WebKit
+// takes seconds for a line of megabytes).
+export function wiersze(linie, tekst, kreska, liczba, dlugi) {
   return linie.flatMap((linia, i) => {
     const koniec = i === linie.length - 1 ? "" : "\n";
     if (koniec && KRESKA.test(linia)) return [kreska(linia), tekst("\n")];
+    if (koniec && linia.length > NAJDLUZSZY) return [dlugi(bezPodzialu(linia) + koniec)];
     return zLiczbami(bezPodzialu(linia) + koniec, tekst, liczba);
   });
 }

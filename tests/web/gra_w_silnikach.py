@@ -8,11 +8,12 @@ import os
 import time
 import unittest
 
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
 import silniki
-from ekrany import (BANER, CZY_ZNIKA, EKRAN, JAK_GRAC, MENU, PAUZY, PONOWNIE, SEKUNDY, TAK_DUZO, ZA_DUZA, ZA_MALA,
-                    ZLY_WYBOR, dolna, gorna, na_ekranie, otwarcie)
+from ekrany import (BANER, CZY_ZNIKA, DZIESIETNY, EKRAN, JAK_GRAC, MENU, PAUZY, PONOWNIE, SEKUNDY, TAK_DUZO, ZA_DUZA,
+                    ZA_MALA, ZLY_WYBOR, brawo, dolna, gorna, na_ekranie, otwarcie)
 from gracz import zgaduj_na_ekranie
 from strona import KURSOR_W_WIDOKU, TestStrony, emuluj
 
@@ -239,6 +240,27 @@ class WebKit(WSilniku):
     def setUpClass(cls):
         super().setUpClass()
         cls.x = silniki.Xvfb()
+
+    def test_prawdziwe_wklejenie_10_mb_a_runda_gra_dalej(self):
+        # 10 MB on the X clipboard, pasted with Ctrl-V, then Enter: a number
+        # past any the round takes. The round plays on after it as after a
+        # short line: keys echo, and 50 is answered. How soon is the web
+        # benchmark's to say.
+        self.strona.pisz("1\r")
+        self.strona.ekran(na_ekranie(otwarcie(1, 100)))
+        schowek = silniki.Schowek(self.x.ekran, "7" * 10_000_000)
+        self.addCleanup(schowek.zamknij)
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("v").key_up(Keys.CONTROL).perform()
+        self.strona.czekaj_az("return window.kolbrat.screen().join('').endsWith('7777777777')", limit=90)
+        self.strona.pisz("\r")
+        tekst = otwarcie(1, 100) + "7" * 10_000_000 + "\n" + DZIESIETNY
+        self.strona.ekran(na_ekranie(tekst), limit=90)
+        self.strona.pisz("50")
+        self.strona.ekran(na_ekranie(tekst + "50"))
+        self.strona.pisz("\r")
+        self.strona.ktory_ekran({"too large": na_ekranie(tekst + "50\n" + ZA_DUZA + PONOWNIE),
+                                 "too small": na_ekranie(tekst + "50\n" + ZA_MALA + PONOWNIE),
+                                 "the hit": na_ekranie(tekst + "50\n" + brawo(2))})
 
     @classmethod
     def tearDownClass(cls):

@@ -167,6 +167,40 @@ class Xvfb:
         self.proces.wait(30)
 
 
+# Owns the X server's CLIPBOARD with the text of the file named, until it
+# is killed; Debian's python3-gi and GTK 3.
+WLASCICIEL_SCHOWKA = """
+import sys
+import gi
+gi.require_version("Gtk", "3.0")
+from gi.repository import Gdk, Gtk
+Gtk.Clipboard.get(Gdk.SELECTION_CLIPBOARD).set_text(open(sys.argv[1]).read(), -1)
+print("ready", flush=True)
+Gtk.main()
+"""
+
+
+class Schowek:
+    """The X server's clipboard holding the text, as a player's own program
+    holds what was copied, until zamknij()."""
+
+    def __init__(self, ekran, tekst):
+        self.plik = tempfile.NamedTemporaryFile("w", suffix=".txt")
+        self.plik.write(tekst)
+        self.plik.flush()
+        self.proces = subprocess.Popen(["/usr/bin/python3", "-c", WLASCICIEL_SCHOWKA, self.plik.name],
+                                       stdout=subprocess.PIPE, text=True, env=dict(os.environ, DISPLAY=ekran))
+        if self.proces.stdout.readline() != "ready\n":
+            self.zamknij()
+            raise RuntimeError("nothing took the X clipboard")
+
+    def zamknij(self):
+        self.proces.kill()
+        self.proces.wait()
+        self.proces.stdout.close()
+        self.plik.close()
+
+
 class WebKit(webdriver.WebKitGTK):
     """MiniBrowser in automation mode, on the X server given."""
 
