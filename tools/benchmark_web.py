@@ -19,6 +19,9 @@ copies and ETags as a compressing host serves them:
   (KOLBRAT_NGINX), when it is installed (goal: at most 1.4 times);
 - a paste of 1,000 and of 16,000 guesses in a round, answered (goal: at
   most 24 times as long for 16 times the lines);
+- in WebKit (MiniBrowser under Xvfb), after 10 MB on the X clipboard is
+  pasted with Ctrl-V in a round and Enter: a key's echo and the answer to
+  50 (goals: 1 s and 5 s);
 - Lighthouse's four scores for mobile (goals: performance 98 or more,
   accessibility, best practices and SEO 100), with every audit short of
   full marks named.
@@ -36,7 +39,10 @@ import sys
 import tempfile
 import time
 
-from ekrany import BANER, MENU, PONOWNIE, ZA_DUZA, na_ekranie, otwarcie
+import silniki
+from ekrany import BANER, DZIESIETNY, MENU, PONOWNIE, ZA_DUZA, na_ekranie, otwarcie
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
 from strona import Nginx, Serwer, Strona, przegladarka
 
 LIGHTHOUSE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lighthouse", "node_modules", "lighthouse",
@@ -149,6 +155,41 @@ def wklejone(driver, adres, ile):
     return time.monotonic() - poczatek
 
 
+def wklejone_w_webkit(adres):
+    """In WebKit, after 10 MB on the X clipboard pasted with Ctrl-V in a
+    round and Enter: the seconds to a key's echo, and to 50's answer."""
+    x = silniki.Xvfb()
+    driver = silniki.WebKit(x.ekran)
+    schowek = None
+    try:
+        strona = Strona(driver, adres)
+        strona.ekran(na_ekranie(BANER + MENU), limit=30)
+        strona.pisz("1\r")
+        strona.ekran(na_ekranie(otwarcie(1, 100)))
+        schowek = silniki.Schowek(x.ekran, "7" * 10_000_000)
+        ActionChains(driver).key_down(Keys.CONTROL).send_keys("v").key_up(Keys.CONTROL).perform()
+        strona.czekaj_az("return window.kolbrat.screen().join('').endsWith('7777777777')", limit=300)
+        strona.pisz("\r")
+        tekst = otwarcie(1, 100) + "7" * 10_000_000 + "\n" + DZIESIETNY
+        strona.ekran(na_ekranie(tekst), limit=300)
+        poczatek = time.monotonic()
+        strona.pisz("5")
+        strona.ekran(na_ekranie(tekst + "5"), limit=300)
+        echo = time.monotonic() - poczatek
+        strona.pisz("0")
+        strona.ekran(na_ekranie(tekst + "50"), limit=300)
+        poczatek = time.monotonic()
+        strona.pisz("\r")
+        strona.czekaj_az("return /50\\n\\S/.test(window.kolbrat.screen().join('\\n'))", limit=300)
+        return echo, time.monotonic() - poczatek
+    finally:
+        if schowek:
+            schowek.zamknij()
+        driver.quit()
+        shutil.rmtree(driver.profil, ignore_errors=True)
+        x.zamknij()
+
+
 def przez_http2(katalog, statyczna):
     """The game's and the static page's times to their menus, in turn, from
     nginx speaking HTTP/2, on slow 4G with the CPU four times slower; None
@@ -227,6 +268,9 @@ def main(katalog):
         finally:
             driver.quit()
             shutil.rmtree(driver.profil, ignore_errors=True)
+        echo, odpowiedz = wklejone_w_webkit(serwer.adres)
+        print("WebKit, after a real paste of 10 MB and Enter: a key echoed in %.2f s, 50 answered in %.2f s"
+              " (goals: 1 s, 5 s)%s" % (echo, odpowiedz, "" if echo <= 1 and odpowiedz <= 5 else ": PAST ITS GOAL"))
         oceny, chybione = lighthouse(serwer.adres)
         print("Lighthouse mobile: performance %d, accessibility %d, best practices %d, SEO %d%s" % (
             oceny["performance"], oceny["accessibility"], oceny["best-practices"], oceny["seo"],
