@@ -55,17 +55,22 @@ RAZEM = (
 class KlawiszWTerminalu(unittest.TestCase):
     def test_klawisz_zabierany_w_calosci(self):
         for nazwa, bajty, jezyk in KLAWISZE:
-            with self.subTest(nazwa), Sesja(TERMINAL, srodowisko=w_jezyku(jezyk)) as gra:
-                gra.czekaj("     0. Wyj")
-                do_klawisza(gra)
-                gra.pisz(bajty)
-                gra.czekaj("     0. Wyj")
-                # The choice is read as typed: nothing of the key before it.
-                gra.pisz("0\r")
-                reszta, kod = gra.reszta()
-                self.assertEqual(kod, 0)
-                for zly_wybor in ("Zły wybór!", "Zly wybor!"):
-                    self.assertNotIn(zly_wybor.encode(), reszta)
+            with self.subTest(nazwa):
+                self.menu_czyta_samo_zero(bajty, jezyk)
+
+    def menu_czyta_samo_zero(self, bajty, jezyk="C.UTF-8"):
+        """The bytes written in one go at a key wait, then 0 and Enter: the
+        choice is read as typed, with nothing before it, and the game ends."""
+        with Sesja(TERMINAL, srodowisko=w_jezyku(jezyk)) as gra:
+            gra.czekaj("     0. Wyj")
+            do_klawisza(gra)
+            gra.pisz(bajty)
+            gra.czekaj("     0. Wyj")
+            gra.pisz("0\r")
+            reszta, kod = gra.reszta()
+            self.assertEqual(kod, 0, reszta)
+            for zly_wybor in ("Zły wybór!", "Zly wybor!"):
+                self.assertNotIn(zly_wybor.encode(), reszta)
 
 
     def test_wpisane_w_pauzie_porzucone_gdy_terminalem_jest_wejscie_nie_wyjscie(self):
@@ -125,15 +130,8 @@ class KlawiszWTerminalu(unittest.TestCase):
         # The game reads what the player sees: the rest of the write was
         # never echoed, so the menu reads the 0 alone and the game ends.
         for nazwa, bajty in RAZEM:
-            with self.subTest(nazwa), Sesja(TERMINAL, srodowisko=w_jezyku()) as gra:
-                gra.czekaj("     0. Wyj")
-                do_klawisza(gra)
-                gra.pisz(bajty)
-                gra.czekaj("     0. Wyj")
-                gra.pisz("0\r")
-                reszta, kod = gra.reszta()
-                self.assertEqual(kod, 0, reszta)
-                self.assertNotIn("Zły wybór!".encode(), reszta)
+            with self.subTest(nazwa):
+                self.menu_czyta_samo_zero(bajty)
 
     def test_wpisane_po_klawiszu_czyta_menu_jak_widac(self):
         # Typed once the wait has ended, a key is the menu's, echoed there.

@@ -255,12 +255,7 @@ class SygnalyWPowloce(unittest.TestCase):
         for nazwa, miejsce in miejsca.items():
             with self.subTest(nazwa), tempfile.TemporaryDirectory() as katalog, w_powloce() as gra:
                 przed = stty(gra, katalog, "przed")
-                gra.pisz(z_tytulem() + "\r")
-                gra.czekaj("     0. Wyjść\r\n")
-                miejsce(gra)
-                gra.pisz("\x1a")
-                self.assertIn(b"Stopped", gra.czekaj("gotowe> "))
-                proces = Proces(gra_powloki(gra))
+                proces = self.zatrzymana(gra, miejsce)
                 gra.pisz("kill %1\r")
                 gra.czekaj("gotowe> ")
                 # bash may say the job is stopped for seconds after the game
@@ -271,6 +266,15 @@ class SygnalyWPowloce(unittest.TestCase):
                 self.assertEqual(gra.surowe.count(b"\x1b[22;0t"), 1)
                 self.assertEqual(gra.surowe.count(b"\x1b[23;0t"), 1)
 
+    def zatrzymana(self, gra, miejsce):
+        """The game started from the shell, taken to the place, and stopped
+        there with ^Z; its process."""
+        gra.pisz(z_tytulem() + "\r")
+        gra.czekaj("     0. Wyjść\r\n")
+        miejsce(gra)
+        gra.pisz("\x1a")
+        self.assertIn(b"Stopped", gra.czekaj("gotowe> "))
+        return Proces(gra_powloki(gra))
 
     def test_gra_w_tle_zabita_zostawia_tryb_edytora_powloki(self):
         # ^Z at a key wait, then bg: the game, going on in the background,
@@ -278,12 +282,7 @@ class SygnalyWPowloce(unittest.TestCase):
         # while bash's line editor has the terminal in a mode of its own,
         # which the game must leave alone.
         with w_powloce(POWLOKA_Z_EDYCJA) as gra:
-            gra.pisz(z_tytulem() + "\r")
-            gra.czekaj("     0. Wyjść\r\n")
-            do_klawisza(gra)
-            gra.pisz("\x1a")
-            self.assertIn(b"Stopped", gra.czekaj("gotowe> "))
-            proces = Proces(gra_powloki(gra))
+            proces = self.zatrzymana(gra, do_klawisza)
             gra.pisz("bg\r")
             gra.czekaj("gotowe> ")
             proces.zatrzymany()
@@ -302,16 +301,23 @@ class WlasnaPowloka(unittest.TestCase):
     """The same edges under the tests' own job control, which repairs
     nothing: what the terminal is after the game is the game's doing."""
 
+    def w_czekaniu_obslugi(self, powloka, po):
+        """The game run by the shell, at a key wait, its terminal stopped
+        with ^S and SIGTERM sent: its handler waits to give the title back.
+        Returns the game's session po seconds after the signal."""
+        gra = powloka.uruchom()
+        gra.czekaj("     0. Wyjść\r\n")
+        do_klawisza(gra)
+        gra.pisz("\x13")
+        time.sleep(0.1)
+        os.kill(powloka.pid, signal.SIGTERM)
+        time.sleep(po)
+        return gra
+
     def test_ctrl_z_w_czekaniu_obslugi_a_potem_fg(self):
         with Powloka() as powloka:
             przed = powloka.polecenie("stty")
-            gra = powloka.uruchom()
-            gra.czekaj("     0. Wyjść\r\n")
-            do_klawisza(gra)
-            gra.pisz("\x13")
-            time.sleep(0.1)
-            os.kill(powloka.pid, signal.SIGTERM)
-            time.sleep(0.3)
+            gra = self.w_czekaniu_obslugi(powloka, 0.3)
             gra.pisz("\x1a")
             self.assertEqual(powloka.odpowiedz(), "stopped")
             gra.pisz("\x11")
@@ -325,13 +331,7 @@ class WlasnaPowloka(unittest.TestCase):
         # after fg, and the title comes when the terminal moves within the
         # second.
         with Powloka() as powloka:
-            gra = powloka.uruchom()
-            gra.czekaj("     0. Wyjść\r\n")
-            do_klawisza(gra)
-            gra.pisz("\x13")
-            time.sleep(0.1)
-            os.kill(powloka.pid, signal.SIGTERM)
-            time.sleep(0.1)
+            gra = self.w_czekaniu_obslugi(powloka, 0.1)
             os.kill(powloka.pid, signal.SIGTSTP)
             self.assertEqual(powloka.odpowiedz(), "stopped")
             print("fg", file=powloka.polecenia)
