@@ -236,19 +236,16 @@ export function zaznaczWszystko() {
   window.getSelection().selectAllChildren(gra);
 }
 
-function dlugi(tekst) {
+function span(tekst, klasa = "") {
   const element = document.createElement("span");
-  element.className = "dlugi";
+  if (klasa) element.className = klasa;
   element.textContent = tekst;
   return element;
 }
 
-function liczba(tekst) {
-  const element = document.createElement("span");
-  element.className = "liczba";
-  element.textContent = tekst;
-  return element;
-}
+const dlugi = (tekst) => span(tekst, "dlugi");
+const liczba = (tekst) => span(tekst, "liczba");
+const dlaCzytnika = (tekst) => span(tekst, "dla-czytnika");
 
 function kreska(tekst) {
   const element = ukryty(tekst);
@@ -257,16 +254,8 @@ function kreska(tekst) {
 }
 
 function ukryty(tekst) {
-  const element = document.createElement("span");
-  element.textContent = tekst;
+  const element = span(tekst);
   element.setAttribute("aria-hidden", "true");
-  return element;
-}
-
-function dlaCzytnika(tekst) {
-  const element = document.createElement("span");
-  element.className = "dla-czytnika";
-  element.textContent = tekst;
   return element;
 }
 
