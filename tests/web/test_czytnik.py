@@ -3,7 +3,10 @@
 in Chromium while the easy round is played with the guesses 101, 102, 0,
 abc and 101, and the custom mode is asked for 11 seconds; and in Firefox
 while a custom round of 1 to 1 is played to its hit, and the memory
-mode's hint is wiped (orca/hear.sh)."""
+mode's hint is wiped (orca/hear.sh). Its speech-dispatcher has Debian's
+symbol preprocessing, so that what a player hears is what is spoken here;
+the utterances below are what Orca hands to speech, before that step turns
+symbols into words, and they are the same with it as without."""
 
 import os
 import socket
